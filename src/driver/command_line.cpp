@@ -1,0 +1,76 @@
+#include "driver/command_line.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "driver/check_record.h"
+#include "driver/input_file.h"
+#include "driver/output.h"
+#include "driver/run_sequence.h"
+
+namespace {
+
+// The path typed at the prompt: one line of at most 199 characters.
+using PromptedPath = FixedText<199>;
+
+void printUsage(const char* programName, std::FILE* out) {
+  std::fprintf(out,
+               "\nUsage:\n %s {uca or ai file name} [txt file name]\n\n"
+               "This program shows a summary of a Wildhold animal configuration file.\n\n",
+               programName);
+}
+
+// Only one trailing newline is removed; blanks typed around the path are kept.
+void promptForPath(PromptedPath& path, StandardStreams streams) {
+  path.clear();
+  printLine(streams.out, "Which Wildhold animal uca or ai file do you want checked?");
+  std::fflush(streams.out);
+  char typed[PromptedPath::kMaxLength + 1];
+  if (std::fgets(typed, sizeof typed, streams.in) == nullptr) return;
+  std::size_t n = std::strlen(typed);
+  if (n > 0 && typed[n - 1] == '\n') --n;
+  path.assign({typed, n});
+}
+
+std::FILE* openRewindable(const char* path) {
+  std::FILE* file = openInputFile(path);
+  return file == nullptr ? nullptr : makeRewindable(file);
+}
+
+// A report that did not reach its reader must not end as a success.
+int finishOutput(int status, StandardStreams streams) {
+  if (std::fflush(streams.out) == 0 && std::ferror(streams.out) == 0) return status;
+  const int error = errno;
+  std::fprintf(streams.err, "animal-check: could not write the report: %s\n", std::strerror(error));
+  return kExitCannotWrite;
+}
+
+int checkFile(const char* animalPath, const char* descriptionPath, StandardStreams streams) {
+  std::FILE* animalFile = openRewindable(animalPath);
+  if (animalFile == nullptr) {
+    std::fprintf(streams.out, "File %s could not be opened,\n", animalPath);
+    return finishOutput(kExitCannotOpen, streams);
+  }
+  // A description that cannot be opened is no error: the heading stands alone.
+  std::FILE* description = descriptionPath == nullptr ? nullptr : openRewindable(descriptionPath);
+  CheckRecord record;
+  runCheck(record, animalFile, description, streams.out);
+  std::fclose(animalFile);
+  if (description != nullptr) std::fclose(description);
+  return finishOutput(kExitOk, streams);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv, StandardStreams streams) {
+  if (argc == 2 && argv[1][0] == '-') {
+    printUsage(argv[0], streams.out);
+    return finishOutput(kExitOk, streams);
+  }
+  // With two or more arguments the first is the animal file even when it
+  // begins with '-'; further arguments after the description are not used.
+  if (argc >= 2) return checkFile(argv[1], argc >= 3 ? argv[2] : nullptr, streams);
+  PromptedPath path;
+  promptForPath(path, streams);
+  return checkFile(path.c_str(), nullptr, streams);
+}

@@ -1,0 +1,55 @@
+#include "driver/fixed_text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "driver/wrapping_int.h"
+
+TEST(FixedText, WritesAreCutAtTheCapacity) {
+  FixedText<8> text;
+  EXPECT_TRUE(text.empty());
+  text.assign("Hippopotamus");
+  EXPECT_EQ(text.view(), "Hippopot");
+  EXPECT_EQ(text[8], '\0');
+  text.append("more");
+  EXPECT_EQ(text.view(), "Hippopot");
+  text.assign("ab");
+  text.append("cdefghijk");
+  EXPECT_EQ(text.view(), "abcdefgh");
+}
+
+TEST(FixedText, FormatIsCutAtTheCapacityAndStaysTerminated) {
+  FixedText<10> text;
+  text.appendFormat("%d %s", 12345, "Savannah Grass");
+  EXPECT_EQ(text.view(), "12345 Sava");
+  EXPECT_EQ(std::string(text.c_str()), "12345 Sava");
+  text.appendFormat(", %s", "x");  // full: nothing more goes in
+  EXPECT_EQ(text.size(), 10u);
+}
+
+TEST(FixedText, ComparesAsWholeText) {
+  FixedText<8> a("05");
+  EXPECT_FALSE(a == "5");
+  EXPECT_TRUE(a == "05");
+  EXPECT_TRUE(a == FixedText<20>("05"));
+  EXPECT_FALSE(FixedText<8>() == a);
+}
+
+TEST(WrappingInt, SumsAndProductsWrapAtTheLimits) {
+  EXPECT_EQ(wrapAdd(INT_MAX, 1), INT_MIN);
+  EXPECT_EQ(wrapSub(INT_MIN, 1), INT_MAX);
+  EXPECT_EQ(wrapMul(99999999, 99999999), static_cast<std::int32_t>(0x63D53E01u));
+  EXPECT_EQ(wrapMul(65536, 65536), 0);
+  EXPECT_EQ(wrapMul(-3, 7), -21);
+  EXPECT_EQ(wrapMul(INT_MIN, -1), INT_MIN);
+}
+
+TEST(WrappingInt, RoundPercentRoundsHalfUp) {
+  EXPECT_EQ(roundPercent(45), 0);
+  EXPECT_EQ(roundPercent(50), 1);
+  EXPECT_EQ(roundPercent(149), 1);
+  EXPECT_EQ(roundPercent(150), 2);
+  EXPECT_EQ(roundPercent(INT_MAX), 21474836);
+}

@@ -1,0 +1,15 @@
+// The check itself, in its fixed order, on streams that are already open.
+//
+// The command line, the tests and the fuzzer all run the check through this
+// one function, so they exercise exactly the same sequence.
+#pragma once
+
+#include <cstdio>
+
+#include "driver/check_record.h"
+
+// Prints the empty line, runs both passes with their findings, the
+// description and the summary. animalFile must be at its start and able to
+// rewind; description may be null and must rewind too when given. Neither
+// stream is closed here.
+void runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out);

@@ -1,0 +1,10 @@
+// The first pass: identity and count settings, sections and habitat values.
+#pragma once
+
+#include <cstdio>
+
+#include "driver/check_record.h"
+
+// Reads animalFile to its end. Prints only the two warnings about repeated
+// settings that differ, at the line where they arise.
+void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out);

@@ -1,0 +1,11 @@
+// The 'v' lines of the second pass: syntax, pairing and hand-over to the tallies.
+#pragma once
+
+#include <cstdio>
+
+#include "driver/check_record.h"
+
+// Handles the current line, whose key is 'v'. Prints its own warnings at
+// once; hands each complete pair with a value above 0 to the terrain or
+// object tally of the current section.
+void readPairLine(CheckRecord& record, std::FILE* out);

@@ -1,0 +1,166 @@
+#include "passes/second_pass.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "driver/line_reader.h"
+#include "passes/pair_lines.h"
+
+namespace {
+
+// True for a header "[" + lcid + "]": the section holding the animal's texts
+// for the language its LCID setting names.
+bool isLcidHeader(const LineTokens& line, const SettingText& lcid) {
+  if (line.firstKeyChar != '[' || lcid.empty()) return false;
+  const std::string_view key = line.keyToken.view();
+  return key.size() == lcid.size() + 2 && key.substr(1, lcid.size()) == lcid.view() && key.back() == ']';
+}
+
+void watchMarkers(CheckRecord& r) {
+  const LineTokens& line = r.line;
+  BehaviorSettings& b = r.behavior;
+  if (line.valueToken == "fPlay()") {
+    b.hasFPlay = true;
+  } else if (std::strstr(line.lineBuffer.c_str() + line.afterKeyPos, "Undefined") != nullptr) {
+    // Everything after the key is searched: the value, later words, a comment.
+    b.hasUndefined = true;
+  }
+  // A value word that begins "fPlaySetProb" fills the token with "fPlaySet" and
+  // leaves "Prob" at afterValuePos. Two such lines in a row repeat a behaviour.
+  if (line.valueToken == "fPlaySet" && std::strncmp(line.lineBuffer.c_str() + line.afterValuePos, "Prob", 4) == 0 &&
+      line.valueToken == b.previousValueToken) {
+    b.hasDuplicateBehaviorLines = true;
+  }
+  b.previousValueToken = line.valueToken;
+}
+
+void rangeTest(std::string_view key, const SettingText& value, std::FILE* out, std::int32_t* store) {
+  const int keyLength = static_cast<int>(key.size());
+  if (value.empty()) {
+    std::fprintf(out, "*** Warning: %.*s has no setting.\n", keyLength, key.data());
+    return;
+  }
+  const std::int32_t n = std::atoi(value.c_str());
+  if (store != nullptr) *store = n;
+  if (n > 100) {
+    // A stored value above 100 stays as it is.
+    std::fprintf(out, "*** Warning: %.*s setting is greater than 100.\n", keyLength, key.data());
+  } else if (n < 0) {
+    std::fprintf(out, "*** Warning: %.*s setting is less than 0.\n", keyLength, key.data());
+    if (store != nullptr) *store = 0;
+  }
+}
+
+// Only the exact text 0 leaves a flag alone; an empty value or 00 sets it.
+void setAbility(bool& flag, const SettingText& value) {
+  if (!(value == "0")) flag = true;
+}
+
+void enterSection(CheckRecord& r, SecondPassSection section) {
+  r.pairs.pairPending = false;
+  r.behavior.secondPassSection = section;
+}
+
+// The display name is the whole rest of the line from the value on: every
+// word, the part of a long word past the token's 8 characters, and a comment.
+// Outside [1033] the first non-empty name wins, inside it the last one.
+void takeDisplayName(CheckRecord& r) {
+  BehaviorSettings& b = r.behavior;
+  if (b.secondPassSection != SecondPassSection::English && !b.displayName.empty()) return;
+  b.displayName.assign(r.line.valueToken.view());
+  b.displayName.append(r.line.lineBuffer.view().substr(r.line.afterValuePos));
+}
+
+using Handler = void (*)(CheckRecord&, std::string_view key, std::FILE*);
+
+struct KeyRule {
+  std::string_view key;
+  Handler handle;
+};
+
+void plainRangeTest(CheckRecord& r, std::string_view key, std::FILE* out) {
+  rangeTest(key, r.line.valueToken, out, nullptr);
+}
+
+constexpr KeyRule kSecondPassKeys[] = {
+    {"cBuildingUseChance", plainRangeTest},
+    {"cCaptivity",
+     [](CheckRecord& r, std::string_view, std::FILE* out) {
+       const SettingText& value = r.line.valueToken;
+       if (!value.empty() && std::atoi(value.c_str()) > 20) {
+         std::fprintf(out, "*** Warning: cCaptivity setting is greater than 20.\n");
+       }
+     }},
+    {"cChaseAnimalChance", plainRangeTest},
+    {"cClimbsCliffs",
+     [](CheckRecord& r, std::string_view, std::FILE*) { setAbility(r.behavior.climbsCliffs, r.line.valueToken); }},
+    {"cDeathChance", plainRangeTest},
+    {"cDrinkWaterChance", plainRangeTest},
+    {"cEatVegetationChance", plainRangeTest},
+    {"cElevationPref",
+     [](CheckRecord& r, std::string_view key, std::FILE* out) {
+       rangeTest(key, r.line.valueToken, out, &r.behavior.elevationPref);
+     }},
+    {"cFastRate", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.fastRate = r.line.valueToken; }},
+    {"cHabitatPreference", plainRangeTest},
+    {"cHabitatSize",
+     [](CheckRecord& r, std::string_view, std::FILE* out) {
+       // Compared as text: "0100" and "100.0" are not the expected setting.
+       if (!(r.line.valueToken == "100")) std::fprintf(out, "*** Warning: cHabitatSize is not set to 100.\n");
+     }},
+    {"cHappyReproduceThreshold",
+     [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.happyReproduceThreshold = r.line.valueToken; }},
+    {"cIsClimber",
+     [](CheckRecord& r, std::string_view, std::FILE*) { setAbility(r.behavior.isClimber, r.line.valueToken); }},
+    {"cIsJumper",
+     [](CheckRecord& r, std::string_view, std::FILE*) { setAbility(r.behavior.isJumper, r.line.valueToken); }},
+    {"cKeeperFoodType",
+     [](CheckRecord& r, std::string_view, std::FILE*) {
+       if (isDigit(r.line.valueToken[0])) r.behavior.keeperFoodType = r.line.valueToken;
+     }},
+    {"cMediumRate", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.mediumRate = r.line.valueToken; }},
+    {"cName", [](CheckRecord& r, std::string_view, std::FILE*) { takeDisplayName(r); }},
+    {"cOffspring", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.offspring = r.line.valueToken; }},
+    {"cReproductionChance",
+     [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.reproductionChance = r.line.valueToken; }},
+    {"cRockPref",
+     [](CheckRecord& r, std::string_view key, std::FILE* out) {
+       rangeTest(key, r.line.valueToken, out, &r.behavior.rockPref);
+     }},
+    {"cSickChance", plainRangeTest},
+    {"cSlowRate", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.slowRate = r.line.valueToken; }},
+    {"cTreePref",
+     [](CheckRecord& r, std::string_view key, std::FILE* out) {
+       rangeTest(key, r.line.valueToken, out, &r.behavior.treePref);
+     }},
+    {"[1033]", [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::English); }},
+    {"[cSuitableObjects]",
+     [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::SuitableObjects); }},
+    {"[cCompatibleTerrain]",
+     [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::CompatibleTerrain); }},
+    {"v", [](CheckRecord& r, std::string_view, std::FILE* out) { readPairLine(r, out); }},
+};
+
+void dispatchSecondPassKey(CheckRecord& r, std::FILE* out) {
+  const std::string_view key = r.line.keyToken.view();
+  for (const KeyRule& rule : kSecondPassKeys) {
+    if (key == rule.key) {
+      rule.handle(r, rule.key, out);
+      return;
+    }
+  }
+  // The keys only the first pass reads fall through to here and change nothing.
+  if (r.line.firstKeyChar == '[') enterSection(r, SecondPassSection::Other);
+}
+
+}  // namespace
+
+void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
+  while (readConfigLine(animalFile, record.line.lineBuffer)) {
+    if (!tokenizeLine(record.line)) continue;
+    if (isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
+    watchMarkers(record);
+    dispatchSecondPassKey(record, out);
+  }
+}

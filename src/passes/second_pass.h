@@ -1,0 +1,10 @@
+// The second pass: behaviour settings, markers, sections and pair lines.
+#pragma once
+
+#include <cstdio>
+
+#include "driver/check_record.h"
+
+// Reads animalFile again from where it stands (the caller rewinds it).
+// Range warnings and pair-line warnings are printed at once, in file order.
+void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out);

@@ -1,0 +1,9 @@
+// The summary: what the animal needs in an exhibit, in plain sentences.
+#pragma once
+
+#include <cstdio>
+
+#include "driver/check_record.h"
+
+// Prints the summary lines in their fixed order from what the passes left.
+void printSummary(CheckRecord& record, std::FILE* out);

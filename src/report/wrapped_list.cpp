@@ -1,0 +1,39 @@
+#include "report/wrapped_list.h"
+
+#include "driver/characters.h"
+
+namespace {
+
+// The last comma at index 1 to kWrapWidth; index 0 is never a cut. A rest
+// without such a comma (no list the summary prints has one) is cut hard at
+// the width, so no line ever holds more than kWrapWidth characters.
+std::size_t chooseCut(std::string_view rest) {
+  for (std::size_t i = kWrapWidth; i >= 1; --i) {
+    if (rest[i] == ',') return i;
+  }
+  return kWrapWidth;
+}
+
+void printPiece(std::string_view piece, std::FILE* out) {
+  std::fputc(' ', out);
+  std::fwrite(piece.data(), 1, piece.size(), out);
+  std::fputc('\n', out);
+}
+
+}  // namespace
+
+void printWrappedList(std::string_view text, std::FILE* out) {
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    if (rest.size() <= kWrapWidth) {
+      printPiece(rest, out);
+      return;
+    }
+    const std::size_t cut = chooseCut(rest);
+    printPiece(rest.substr(0, cut), out);
+    const bool atComma = rest[cut] == ',';
+    std::size_t next = atComma ? cut + 1 : cut;
+    if (atComma && next < rest.size() && isBlank(rest[next])) ++next;
+    rest.remove_prefix(next);
+  }
+}

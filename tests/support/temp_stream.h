@@ -1,0 +1,40 @@
+// Streams for running the checker in-process on bytes a test supplies.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "driver/check_record.h"
+
+// A temporary file holding the given bytes, positioned at its start.
+class TempStream {
+ public:
+  explicit TempStream(std::string_view bytes = {});
+  ~TempStream();
+  TempStream(const TempStream&) = delete;
+  TempStream& operator=(const TempStream&) = delete;
+
+  std::FILE* get() const { return file_; }
+  // Everything written to the stream so far.
+  std::string contents() const;
+
+ private:
+  std::FILE* file_;
+};
+
+// Runs the whole check on the given animal file bytes (and description bytes
+// when given) and returns what it printed.
+std::string checkOutput(std::string_view animal, const std::string* description = nullptr);
+std::string checkOutput(std::string_view animal, const std::string& description);
+
+// Runs the whole check and leaves the final record in record.
+std::string checkOutput(CheckRecord& record, std::string_view animal);
+
+// Runs pass-level code that prints, returning what it printed.
+template <typename Step>
+std::string capture(Step step) {
+  TempStream out;
+  step(out.get());
+  return out.contents();
+}
