@@ -1,0 +1,179 @@
+#include "driver/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_stream.h"
+
+namespace {
+
+const char kUsage[] =
+    "\nUsage:\n %s {uca or ai file name} [txt file name]\n\n"
+    "This program shows a summary of a Wildhold animal configuration file.\n\n";
+const char kPrompt[] = "Which Wildhold animal uca or ai file do you want checked?\n";
+const char kAnimal[] = "cFamily = 5200\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
+
+// A scratch folder with an animal file in it, removed after the test.
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/animal-check-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    animalPath_ = dir_ + "/bear.uca";
+    std::ofstream(animalPath_, std::ios::binary) << kAnimal;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  struct Result {
+    int status;
+    std::string out;
+    std::string err;
+  };
+
+  // Runs the command line in-process with the given arguments and typed input.
+  Result run(std::vector<std::string> args, const std::string& typed = "") {
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    TempStream in(typed), out, err;
+    const int status = runCommandLine(static_cast<int>(args.size()), argv.data(), {in.get(), out.get(), err.get()});
+    return {status, out.contents(), err.contents()};
+  }
+
+  // Runs a bash script with $EXE naming the built checker; returns its exit status.
+  int bash(const std::string& script) {
+    const std::string path = dir_ + "/script.sh";
+    std::ofstream(path, std::ios::binary) << "EXE='" << ANIMAL_CHECK_EXE << "'\n" << script << "\n";
+    const int raw = std::system(("bash '" + path + "'").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+  std::string slurp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  std::string dir_;
+  std::string animalPath_;
+};
+
+std::string usageFor(const std::string& name) {
+  std::string text = kUsage;
+  return text.replace(text.find("%s"), 2, name);
+}
+
+TEST_F(CommandLine, OneArgumentWithALeadingDashPrintsTheUsage) {
+  for (const char* flag : {"-", "--help", "-x"}) {
+    SCOPED_TRACE(flag);
+    const Result r = run({"prog/animal-check", flag});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, usageFor("prog/animal-check"));
+  }
+}
+
+TEST_F(CommandLine, TwoArgumentsOpenTheFirstEvenWithALeadingDash) {
+  const Result r = run({"animal-check", "-x", animalPath_});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "File -x could not be opened,\n");
+}
+
+TEST_F(CommandLine, FileThatCannotBeOpenedPrintsOnlyTheMessage) {
+  const std::string missing = dir_ + "/missing.uca";
+  const Result r = run({"animal-check", missing});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "File " + missing + " could not be opened,\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CommandLine, DirectoryIsAFileThatCannotBeOpened) {
+  const Result r = run({"animal-check", dir_});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "File " + dir_ + " could not be opened,\n");
+}
+
+TEST_F(CommandLine, FileGivenAsArgumentRunsTheWholeCheck) {
+  const Result r = run({"animal-check", animalPath_});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, checkOutput(kAnimal));
+  EXPECT_EQ(r.out.substr(0, 2), "\n*");
+}
+
+TEST_F(CommandLine, UnreadableDescriptionLeavesTheHeadingAlone) {
+  const Result r = run({"animal-check", animalPath_, dir_ + "/missing.txt", "ignored"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, checkOutput(kAnimal));
+}
+
+TEST_F(CommandLine, PromptReadsOnePathWithoutItsNewline) {
+  const Result r = run({"animal-check"}, animalPath_ + "\nmore input\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kPrompt + checkOutput(kAnimal));
+}
+
+TEST_F(CommandLine, PromptKeepsBlanksAroundThePath) {
+  const Result r = run({"animal-check"}, " " + animalPath_ + "\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, std::string(kPrompt) + "File  " + animalPath_ + " could not be opened,\n");
+}
+
+TEST_F(CommandLine, PromptReadsAtMost199Characters) {
+  const std::string typed = std::string(199, 'p') + "tail\n";
+  const Result r = run({"animal-check"}, typed);
+  EXPECT_EQ(r.out, std::string(kPrompt) + "File " + std::string(199, 'p') + " could not be opened,\n");
+}
+
+TEST_F(CommandLine, InputClosedBeforeAPathOpensTheEmptyPath) {
+  const Result r = run({"animal-check"}, "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, std::string(kPrompt) + "File  could not be opened,\n");
+}
+
+TEST_F(CommandLine, ExecutableReportsItsStatusAndPrompt) {
+  const std::string out = dir_ + "/out.txt";
+  EXPECT_EQ(bash("\"$EXE\" - > '" + out + "'"), 0);
+  EXPECT_EQ(slurp(out), usageFor(ANIMAL_CHECK_EXE));
+  EXPECT_EQ(bash("\"$EXE\" --help > '" + out + "'"), 0);
+  EXPECT_EQ(bash("\"$EXE\" '" + dir_ + "/none.uca' > '" + out + "'"), 1);
+  EXPECT_EQ(slurp(out), "File " + dir_ + "/none.uca could not be opened,\n");
+  EXPECT_EQ(bash("echo '" + animalPath_ + "' | \"$EXE\" > '" + out + "'"), 0);
+  EXPECT_EQ(slurp(out), kPrompt + checkOutput(kAnimal));
+  EXPECT_EQ(bash("\"$EXE\" < /dev/null > '" + out + "'"), 1);
+  EXPECT_EQ(slurp(out), std::string(kPrompt) + "File  could not be opened,\n");
+}
+
+// A pipe cannot be rewound; the second pass and the paragraph count must
+// still see every line.
+TEST_F(CommandLine, FilesFromPipesGiveTheSameReport) {
+  const std::string description = dir_ + "/bear.txt";
+  std::ofstream(description, std::ios::binary) << "Brown bears.\n\nThey fish.\n";
+  const std::string fromFile = dir_ + "/file.txt";
+  const std::string fromPipe = dir_ + "/pipe.txt";
+  ASSERT_EQ(bash("\"$EXE\" '" + animalPath_ + "' '" + description + "' > '" + fromFile + "'"), 0);
+  ASSERT_EQ(bash("cat '" + animalPath_ + "' | \"$EXE\" /dev/stdin <(cat '" + description + "') > '" + fromPipe + "'"), 0);
+  EXPECT_EQ(slurp(fromPipe), slurp(fromFile));
+  EXPECT_NE(slurp(fromFile).find("(plus 1 other paragraph)"), std::string::npos);
+}
+
+TEST_F(CommandLine, OutputThatCannotBeWrittenFailsLoudly) {
+  const std::string err = dir_ + "/err.txt";
+  EXPECT_EQ(bash("\"$EXE\" '" + animalPath_ + "' > /dev/full 2> '" + err + "'"), kExitCannotWrite);
+  EXPECT_NE(slurp(err).find("could not write the report"), std::string::npos);
+  // A reader that stops early closes the pipe: a failed write too. The report
+  // is made far longer than a pipe's buffer so the writes outlast the reader.
+  const std::string noisy = dir_ + "/noisy.uca";
+  {
+    std::ofstream file(noisy, std::ios::binary);
+    for (int i = 0; i < 100000; ++i) file << "cTreePref =\n";
+  }
+  EXPECT_EQ(bash("\"$EXE\" '" + noisy + "' 2>/dev/null | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}"), kExitCannotWrite);
+}
+
+}  // namespace

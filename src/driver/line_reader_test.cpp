@@ -1,0 +1,116 @@
+#include "driver/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_stream.h"
+
+namespace {
+
+struct TokenCase {
+  const char* note;
+  std::string line;
+  bool handled;
+  std::string key;
+  std::string value;
+  std::size_t afterKeyPos;
+  char charAfterKey;
+  std::size_t afterValuePos;
+};
+
+const std::string kLong = std::string(150, 'x');
+
+const TokenCase kTokenCases[] = {
+    {"empty line", "", false, "", "", 0, 0, 0},
+    {"blanks and tabs only", " \t  \t", false, "", "", 0, 0, 0},
+    {"comment", "  ; cFamily = 5200", false, "", "", 0, 0, 0},
+    {"line that begins with '='", "\t= 5", false, "", "", 0, 0, 0},
+    {"value word cut at the blank", "cName = Grizzly Bear", true, "cName", "Grizzly", 6, '=', 15},
+    {"long value keeps its ninth character's index", "cName = Hippopotamus", true, "cName", "Hippopot", 6, '=', 16},
+    {"value of exactly 8 characters", "cName = Elephant", true, "cName", "Elephant", 6, '=', 16},
+    {"fPlaySet directly followed by Prob", "x = fPlaySetProb", true, "x", "fPlaySet", 2, '=', 12},
+    {"no '=': the next word is not a value", "cFamily 5200", true, "cFamily", "", 8, '5', 8},
+    {"header with a comment", "[cSuitableObjects] ; objects", true, "[cSuitableObjects]", "", 19, ';', 19},
+    {"empty value before a comment", "key = ; note", true, "key", "", 4, '=', 6},
+    {"'=' inside a value", "key=a=b;c", true, "key", "a=b", 3, '=', 7},
+    {"key alone", "cIsJumper", true, "cIsJumper", "", 9, '\0', 9},
+    {"key against ';'", "cIsJumper;x", true, "cIsJumper", "", 9, ';', 9},
+    {"'=' and nothing after it", "cTreePref =", true, "cTreePref", "", 10, '=', 11},
+    {"'=' and blanks after it", "cTreePref =  \t", true, "cTreePref", "", 10, '=', 14},
+    {"tabs everywhere", "\tcFamily\t=\t5200\t; c", true, "cFamily", "5200", 9, '=', 15},
+    {"a carriage return left over is an ordinary character", "v = 5\r", true, "v", "5\r", 2, '=', 6},
+    {"a vertical tab is not a blank", "v = \v5", true, "v", "\v5", 2, '=', 6},
+    {"key as long as the line", kLong, true, kLong, "", 150, '\0', 150},
+};
+
+TEST(TokenizeLine, SplitsEveryKindOfLine) {
+  for (const TokenCase& c : kTokenCases) {
+    SCOPED_TRACE(c.note);
+    LineTokens tokens;
+    tokens.lineBuffer.assign(c.line);
+    ASSERT_EQ(tokenizeLine(tokens), c.handled);
+    if (!c.handled) continue;
+    EXPECT_EQ(tokens.keyToken.view(), c.key);
+    EXPECT_EQ(tokens.valueToken.view(), c.value);
+    EXPECT_EQ(tokens.afterKeyPos, c.afterKeyPos);
+    EXPECT_EQ(tokens.charAfterKey, c.charAfterKey);
+    EXPECT_EQ(tokens.afterValuePos, c.afterValuePos);
+    EXPECT_EQ(tokens.firstKeyChar, c.key[0]);
+  }
+}
+
+TEST(TokenizeLine, LongValueLeavesTheRestOfTheWordAtAfterValuePos) {
+  LineTokens tokens;
+  tokens.lineBuffer.assign("cName = Hippopotamus");
+  ASSERT_TRUE(tokenizeLine(tokens));
+  const std::string whole = std::string(tokens.valueToken.view()) +
+                            std::string(tokens.lineBuffer.view().substr(tokens.afterValuePos));
+  EXPECT_EQ(whole, "Hippopotamus");
+}
+
+std::vector<std::string> readAllLines(const std::string& bytes) {
+  TempStream file(bytes);
+  std::vector<std::string> lines;
+  LineText line;
+  while (readConfigLine(file.get(), line)) lines.emplace_back(line.view());
+  return lines;
+}
+
+TEST(ReadConfigLine, RemovesOneNewlineThenOneCarriageReturn) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(readAllLines("a\nb\r\nc\r\r\nd\r"), (Lines{"a", "b", "c\r", "d"}));
+  EXPECT_EQ(readAllLines(""), Lines{});
+  EXPECT_EQ(readAllLines("\n\n"), (Lines{"", ""}));
+}
+
+TEST(ReadConfigLine, LongPhysicalLineArrivesInPiecesOf199) {
+  const std::string a(199, 'a');
+  const std::string b(199, 'b');
+  using Lines = std::vector<std::string>;
+  // 199 characters fill the piece; their newline arrives as an empty line,
+  // which both passes ignore.
+  EXPECT_EQ(readAllLines(a + "\nz\n"), (Lines{a, "", "z"}));
+  // One character more: the 200th begins the next piece, the newline ends it.
+  EXPECT_EQ(readAllLines(a + "X\nz\n"), (Lines{a, "X", "z"}));
+  EXPECT_EQ(readAllLines(a + b + "cc\n"), (Lines{a, b, "cc"}));
+  // A piece that ends in a carriage return loses it even without a newline.
+  EXPECT_EQ(readAllLines(std::string(198, 'a') + "\r\r\n"), (Lines{std::string(198, 'a'), ""}));
+}
+
+TEST(ReadConfigLine, NulEndsTheTextOfItsPieceOnly) {
+  std::string line = "cFamily = 52";
+  line += '\0';
+  line += "00\n";
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(readAllLines(line + "next\n"), (Lines{"cFamily = 52", "next"}));
+  // Bytes past the first 199 of a long physical line are still a line of their own.
+  std::string longLine(10, 'a');
+  longLine += '\0';
+  longLine += std::string(188, 'b');  // 199 bytes so far
+  longLine += "v = 5\n";
+  EXPECT_EQ(readAllLines(longLine), (Lines{std::string(10, 'a'), "v = 5"}));
+}
+
+}  // namespace

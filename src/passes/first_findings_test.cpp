@@ -1,0 +1,61 @@
+#include "passes/first_findings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "passes/first_pass.h"
+#include "support/temp_stream.h"
+
+namespace {
+
+struct SizeCase {
+  const char* file;
+  std::int32_t animals;
+  std::int32_t squares;
+};
+
+// Settings are only what the file says; missing ones become "1" first.
+const SizeCase kSizeCases[] = {
+    {"cNumberAnimalsMin = 4\ncNumberAnimalsMax = 8\ncAnimalDensity = 30\n", 4, 120},
+    {"cNumberAnimalsMax = 6\n", 2, 2},
+    {"cNumberAnimalsMin = 1\ncAnimalDensity = 25\n", 1, 25},
+    {"cNumberAnimalsMin = 0\ncNumberAnimalsMax = 1\ncAnimalDensity = 0\n", 1, 1},
+    {"cNumberAnimalsMin = -3\ncNumberAnimalsMax = 5\ncAnimalDensity = 40\n", 2, 80},
+    {"cNumberAnimalsMin = 1\ncNumberAnimalsMax = 2\ncAnimalDensity = 7\n", 2, 14},
+    {"cNumberAnimalsMin = abc\ncNumberAnimalsMax = 3\ncAnimalDensity = x\n", 2, 2},
+    // Two 8-digit settings leave the 32-bit range; the product wraps.
+    {"cNumberAnimalsMin = 99999999\ncAnimalDensity = 99999999\n", 99999999, 0x63D53E01},
+};
+
+TEST(ExhibitSize, FollowsTheCountsAndDensity) {
+  for (const SizeCase& c : kSizeCases) {
+    SCOPED_TRACE(c.file);
+    CheckRecord record;
+    TempStream file(c.file);
+    setFirstPassDefaults(record);
+    capture([&](std::FILE* out) {
+      runFirstPass(record, file.get(), out);
+      reportFirstPassFindings(record, out);
+    });
+    computeExhibitSize(record);
+    EXPECT_EQ(record.exhibit.exhibitAnimals, c.animals);
+    EXPECT_EQ(record.exhibit.exhibitSquares, c.squares);
+  }
+}
+
+TEST(FirstFindings, UnusableDensityAndMissingMinimumBecomeOne) {
+  CheckRecord record;
+  TempStream file("cAnimalDensity = -4\n");
+  setFirstPassDefaults(record);
+  const std::string out = capture([&](std::FILE* out) {
+    runFirstPass(record, file.get(), out);
+    reportFirstPassFindings(record, out);
+  });
+  EXPECT_NE(out.find("*** Warning: cAnimalDensity setting is less than 1.\n"), std::string::npos);
+  EXPECT_NE(out.find("*** Warning: There is no cNumberAnimalsMin setting.\n"), std::string::npos);
+  EXPECT_EQ(record.identity.animalDensity.view(), "1");
+  EXPECT_EQ(record.identity.numberAnimalsMin.view(), "1");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "passes/first_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/temp_stream.h"
+
+namespace {
+
+// Runs the first pass alone on the given file and returns what it printed.
+std::string firstPass(CheckRecord& record, const std::string& animal) {
+  TempStream file(animal);
+  setFirstPassDefaults(record);
+  return capture([&](std::FILE* out) { runFirstPass(record, file.get(), out); });
+}
+
+const char kDensityWarning[] = "*** Warning: There are different cAnimalDensity settings.\n";
+const char kMinimumWarning[] = "*** Warning: There are different cNumberAnimalsMin settings.\n";
+
+TEST(FirstPass, RepeatedDensityKeepsTheFirstNonEmptyValue) {
+  struct Case {
+    const char* note;
+    const char* file;
+    const char* stored;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"same text twice", "cAnimalDensity = 30\ncAnimalDensity = 30\n", "30", 0},
+      {"three different values", "cAnimalDensity = 1\ncAnimalDensity = 2\ncAnimalDensity = 3\n", "1", 2},
+      {"empty first, then a value", "cAnimalDensity =\ncAnimalDensity = 3\n", "3", 0},
+      {"a value, then empty", "cAnimalDensity = 3\ncAnimalDensity =\n", "3", 1},
+      {"text comparison: 05 is not 5", "cAnimalDensity = 5\ncAnimalDensity = 05\n", "5", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    CheckRecord record;
+    std::string expected;
+    for (int i = 0; i < c.warnings; ++i) expected += kDensityWarning;
+    EXPECT_EQ(firstPass(record, c.file), expected);
+    EXPECT_EQ(record.identity.animalDensity.view(), c.stored);
+  }
+}
+
+TEST(FirstPass, WarningsArePrintedAtTheLineThatDiffers) {
+  CheckRecord record;
+  const std::string out = firstPass(record,
+                                    "cNumberAnimalsMin = 2\ncAnimalDensity = 4\ncNumberAnimalsMin = 3\n"
+                                    "cAnimalDensity = 5\n");
+  EXPECT_EQ(out, std::string(kMinimumWarning) + kDensityWarning);
+  EXPECT_EQ(record.identity.numberAnimalsMin.view(), "2");
+}
+
+TEST(FirstPass, LastValueWinsEvenWhenEmpty) {
+  CheckRecord record;
+  EXPECT_EQ(firstPass(record, "cFamily = 5200\ncFamily =\ncNumberAnimalsMax =\nType = bear\nType = panda\n"), "");
+  EXPECT_TRUE(record.identity.family.empty());
+  EXPECT_TRUE(record.identity.numberAnimalsMax.empty());
+  EXPECT_EQ(record.identity.typeSetting.view(), "panda");
+
+  CheckRecord absent;
+  firstPass(absent, "");
+  EXPECT_EQ(absent.identity.numberAnimalsMax.view(), "1");
+}
+
+TEST(FirstPass, PrefIconIdKeepsTheFirstSilently) {
+  CheckRecord record;
+  EXPECT_EQ(firstPass(record, "cPrefIconID =\ncPrefIconID = 6100\ncPrefIconID = 7000\n"), "");
+  EXPECT_EQ(record.identity.prefIconId.view(), "6100");
+}
+
+TEST(FirstPass, KeysAreWholeAndCaseSensitive) {
+  CheckRecord record;
+  firstPass(record, "cfamily = 1\ncFamily2 = 2\ncNameId = 3\n cFamily\t= 5300 ; real\n");
+  EXPECT_EQ(record.identity.family.view(), "5300");
+  EXPECT_TRUE(record.identity.nameId.empty());
+}
+
+TEST(FirstPass, PrefIconCountsOnlyInsideTheStringsSection) {
+  struct Case {
+    const char* file;
+    bool hasPrefIcon;
+  };
+  const Case cases[] = {
+      {"cPrefIcon = a.tga\n[f/Characteristics/Strings]\n", false},
+      {"[f/Characteristics/Strings]\ncPrefIcon =\n", false},
+      {"[f/Characteristics/Strings]\n[other]\ncPrefIcon = a.tga\n", false},
+      {"[f/Characteristics/Strings] ; icons\ncName = x\ncPrefIcon = a.tga\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CheckRecord record;
+    firstPass(record, c.file);
+    EXPECT_EQ(record.structure.hasPrefIcon, c.hasPrefIcon);
+    EXPECT_TRUE(record.structure.hasStringsSection);
+  }
+}
+
+TEST(FirstPass, SectionFlags) {
+  CheckRecord record;
+  firstPass(record, "[]\n[cCompatibleAnimals]\n[AmbientAnimsWater];x\nwater_idle =\n");
+  EXPECT_TRUE(record.structure.hasEmptySection);
+  EXPECT_TRUE(record.structure.hasCompatibleAnimals);
+  EXPECT_TRUE(record.structure.hasAmbientAnimsWater);
+  EXPECT_FALSE(record.structure.hasWaterIdle);
+  EXPECT_FALSE(record.structure.hasStringsSection);
+  firstPass(record, "water_idle = swim\n");
+  EXPECT_TRUE(record.structure.hasWaterIdle);
+}
+
+TEST(FirstPass, HabitatValuesComeFromPairsInSuitableObjects) {
+  CheckRecord record;
+  firstPass(record,
+            "[cSuitableObjects]\n"
+            "v = 9400\nv = 80\n"
+            "v = 9400\ncName = between\n; comment\nv = 10\n"  // other lines do not break a pair
+            "v = 9414\nv = -5\n"
+            "v = 7011\nv = 500\n"  // not a habitat id
+            "v = abc\nv = 99\n"    // id 0
+            "v = 9401\n[cSuitableObjects]\nv = 70\nv = 9402\n"  // the header drops the half pair
+            "[cCompatibleAnimals]\nv = 9403\nv = 90\n");        // other sections do nothing
+  EXPECT_EQ(record.structure.habitatValues[0], 10);
+  EXPECT_EQ(record.structure.habitatValues[14], -5);
+  EXPECT_EQ(record.structure.habitatValues[1], 0);
+  EXPECT_EQ(record.structure.habitatValues[2], 0);
+  EXPECT_EQ(record.structure.habitatValues[3], 0);
+  EXPECT_EQ(record.structure.maxHabitatValue, 80);
+  EXPECT_TRUE(record.pairs.pairPending == false);
+}
+
+TEST(FirstPass, HeaderWithABlankInsideIsAnotherSection) {
+  CheckRecord record;
+  firstPass(record, "[cSuitableObjects]\n[ cSuitableObjects]\nv = 9400\nv = 50\n");
+  EXPECT_EQ(record.structure.habitatValues[0], 0);
+}
+
+}  // namespace
