@@ -4,6 +4,8 @@
 set(args "${CASE}.uca")
 if(EXISTS "${CASE_DIR}/${CASE}.desc")
   list(APPEND args "${CASE}.desc")
+elseif(EXISTS "${CASE_DIR}/${CASE}.txt")
+  list(APPEND args "${CASE}.txt")
 endif()
 set(expected_status 0)
 if(EXISTS "${CASE_DIR}/${CASE}.status")
