@@ -1,0 +1,78 @@
+#include "driver/run_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "support/temp_stream.h"
+
+// Every allocation through operator new in this test program is counted, so a
+// test can show that a whole run of the checker allocates nothing.
+namespace {
+std::atomic<long> newCalls{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++newCalls;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const char kBusyAnimal[] =
+    "cBashStrength = 5\ncFamily = 5300\ncHabitat = 9402\ncAnimalDensity = 20\ncNumberAnimalsMin = 2\n"
+    "cTreePref = 40\ncRockPref = 20\ncElevationPref = 10\ncName = Busy Beast\ncSickChance = 200\n"
+    "[cCompatibleTerrain]\nv = 0\nv = 60\nv = 3\nv = 40\nv=1\n"
+    "[cSuitableObjects]\nv = 9402\nv = 30\nv = 7011\nv = 50\nv = 9206\nv = 20\nv = 8100\nv = 5\nv = 6062\nv = 1\n";
+
+TEST(RunSequence, WholeRunAllocatesNothing) {
+  TempStream animal(kBusyAnimal);
+  TempStream description("A busy beast.\n\nIt is busy.\n");
+  TempStream out;
+  CheckRecord record;
+  const long before = newCalls.load();
+  runCheck(record, animal.get(), description.get(), out.get());
+  EXPECT_EQ(newCalls.load() - before, 0);
+  EXPECT_NE(out.contents().find("Preferred shelter: Rock Cave."), std::string::npos);
+}
+
+TEST(RunSequence, EmptyFileRunsEveryStep) {
+  const std::string out = checkOutput("");
+  EXPECT_EQ(out.substr(0, 1), "\n");
+  EXPECT_NE(out.find("***** Error: There is no cBashStrength setting."), std::string::npos);
+  EXPECT_NE(out.find("*** Warning: cPrefIconID has no setting."), std::string::npos);
+  EXPECT_NE(out.find(" description:\n"), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 20), "and using no rocks.\n");
+}
+
+// Eight-digit settings everywhere: every product and sum leaves the 32-bit
+// range and must wrap, never overflow (the sanitizer build aborts on that).
+TEST(RunSequence, EightDigitSettingsWrapEverywhere) {
+  std::string animal =
+      "cAnimalDensity = 99999999\ncNumberAnimalsMin = 99999999\ncHabitat = 9400\n"
+      "cTreePref = 99999999\ncRockPref = 99999999\ncElevationPref = 99999999\n"
+      "cFastRate = 99999999\ncMediumRate = -9999999\ncSlowRate = 99999999\n"
+      "cFamily = 99999999\ncGenus = 99999998\nType = 99999997\ncNameID = 99999996\n"
+      "cOffspring = 99999999\ncReproductionChance = -9999999\ncKeeperFoodType = 99999999\n"
+      "[cCompatibleTerrain]\n";
+  for (int i = 0; i < 40; ++i) animal += "v = " + std::to_string(i % 17) + "\nv = 99999999\n";
+  animal += "[cSuitableObjects]\n";
+  for (int id = 9400; id <= 9414; ++id) animal += "v = " + std::to_string(id) + "\nv = 99999999\n";
+  for (const char* id : {"7000", "7011", "7427", "9205", "9206", "9200", "9240", "8100", "6062",
+                         "99999999", "99999998", "99999997", "99999996", "-9999999"}) {
+    animal += std::string("v = ") + id + "\nv = 99999999\n";
+  }
+  CheckRecord record;
+  const std::string out = checkOutput(record, animal);
+  EXPECT_NE(out.find("A suitable exhibit for 99999999 of this animal has"), std::string::npos);
+  EXPECT_EQ(record.pairs.familyPairValue, 99999999);
+  EXPECT_EQ(record.exhibit.exhibitSquares, static_cast<std::int32_t>(99999999u * 99999999u));
+}
+
+}  // namespace
