@@ -12,16 +12,21 @@ TEST_PRESETS := debug sanitize
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 1
 
-.PHONY: run release test unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package clean
+.PHONY: run release test deps-test unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package clean
 
 run: release
 	./build/release/animal-check $(EXAMPLE)
 
 release:
+	tools/install-deps.sh run
 	cmake --preset release
 	cmake --build --preset release
 
-test: unit-tests fuzz-smoke test-windows
+test: deps-test
+	$(MAKE) unit-tests fuzz-smoke test-windows
+
+deps-test:
+	tools/install-deps.sh test
 
 unit-tests:
 	@set -e; for preset in $(TEST_PRESETS); do \

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs, through apt-get, the Debian packages a build needs and the machine
+# lacks. Usage: tools/install-deps.sh run|test
+#   run   what building and running the checker needs
+#   test  everything `make test` needs: both compilers, GoogleTest, the
+#         fuzzer runtime, and mingw-w64 with Wine for the Windows build
+set -euo pipefail
+
+run_packages=(g++ cmake ninja-build make)
+test_packages=("${run_packages[@]}" clang libgtest-dev libclang-rt-14-dev
+               g++-mingw-w64-x86-64 wine wine64)
+
+case "${1:-}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+if ! command -v apt-get >/dev/null; then
+  echo "Please install: ${missing[*]}" >&2
+  exit 1
+fi
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing ${missing[*]}" >&2
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
