@@ -59,3 +59,26 @@ TEST(FirstFindings, UnusableDensityAndMissingMinimumBecomeOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only spaces and tabs are blanks to the tokenizer, so a value may begin with
+// a vertical tab, form feed or carriage return; numbers are read as atoi
+// reads them, which skips that white space.
+TEST(FirstFindings, NumbersSkipWhiteSpaceTheTokenizerKeeps) {
+  CheckRecord record;
+  TempStream file("cFamily = \v5300\ncHabitat = \f9401\ncAnimalDensity = \r7\ncNumberAnimalsMin = 2\n");
+  setFirstPassDefaults(record);
+  const std::string out = capture([&](std::FILE* out) {
+    runFirstPass(record, file.get(), out);
+    reportFirstPassFindings(record, out);
+  });
+  EXPECT_EQ(record.identity.family.view(), "\v5300");
+  EXPECT_EQ(out.find("cFamily"), std::string::npos);
+  EXPECT_EQ(out.find("cHabitat"), std::string::npos);
+  EXPECT_EQ(out.find("cAnimalDensity"), std::string::npos);
+  computeExhibitSize(record);
+  EXPECT_EQ(record.exhibit.exhibitSquares, 14);
+}
+
+}  // namespace
