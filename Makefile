@@ -59,6 +59,7 @@ test-windows: windows
 	tests/windows/run_wine_golden.sh build/windows/animal-check.exe
 
 package:
+	tools/install-deps.sh package
 	packaging/make_packages.sh
 
 clean:

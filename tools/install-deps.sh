@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian packages a build needs and the machine
-# lacks. Usage: tools/install-deps.sh run|test
-#   run   what building and running the checker needs
-#   test  everything `make test` needs: both compilers, GoogleTest, the
-#         fuzzer runtime, and mingw-w64 with Wine for the Windows build
+# lacks. Usage: tools/install-deps.sh run|test|package
+#   run      what building and running the checker needs
+#   test     everything `make test` needs: both compilers, GoogleTest, the
+#            fuzzer runtime, and mingw-w64 with Wine for the Windows build
+#   package  that and dpkg-dev, which reads the .deb's dependencies
 set -euo pipefail
 
 run_packages=(g++ cmake ninja-build make)
 test_packages=("${run_packages[@]}" clang libgtest-dev libclang-rt-14-dev
                g++-mingw-w64-x86-64 wine wine64)
+package_packages=("${test_packages[@]}" dpkg-dev)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) wanted=("${package_packages[@]}") ;;
+  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "driver/platform.h"
+
 namespace {
 
 enum class FileKind { Regular, Directory, Stream };
@@ -38,7 +40,7 @@ std::FILE* openInputFile(const char* path) {
 
 std::FILE* makeRewindable(std::FILE* file) {
   if (kindOf(file) == FileKind::Regular) return file;
-  std::FILE* copy = std::tmpfile();
+  std::FILE* copy = openScratchFile();
   const bool copied = copy != nullptr && copyStream(file, copy);
   std::fclose(file);
   if (!copied) {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Makes the release packages into build/packages:
+#   animal-check_VERSION_ARCH.deb               Debian package (Linux release build)
+#   animal-check-VERSION-linux-ARCH.tar.gz      the same files for any Linux
+#   animal-check-VERSION-windows-x86_64.zip     the Windows .exe, launcher and README
+# Run from anywhere, usually as `make package`. The Windows build needs the
+# Debian package g++-mingw-w64-x86-64.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=build/packages
+
+# Builds preset $1 and leaves its packages, and only those, in build/$1/packages.
+package_preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+  rm -rf "build/$1/packages"
+  (cd "build/$1" && cpack)
+}
+
+package_preset release
+package_preset windows
+
+rm -rf "$out"
+mkdir -p "$out"
+cp build/release/packages/*.deb build/release/packages/*.tar.gz build/windows/packages/*.zip "$out"/
+
+# The zip must hold the very .exe that the Wine tests run, and texts that
+# Notepad shows right.
+check_dir=$(mktemp -d)
+trap 'rm -rf "$check_dir"' EXIT
+(cd "$check_dir" && cmake -E tar xf "$OLDPWD/$out"/*.zip)
+unpacked=$(echo "$check_dir"/*/)
+cmp -s "$unpacked/animal-check.exe" build/windows/animal-check.exe || {
+  echo "$0: the .exe in the zip differs from build/windows/animal-check.exe" >&2
+  exit 1
+}
+for text in README.txt LICENSE.txt animal-check-launcher.bat; do
+  if [ ! -s "$unpacked/$text" ] || grep -q -v $'\r$' "$unpacked/$text"; then
+    echo "$0: $text in the zip is missing or has lines without CR LF" >&2
+    exit 1
+  fi
+done
+
+echo
+echo "Packages in $out:"
+ls -l "$out"
