@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "passes/first_pass.h"
 #include "support/temp_stream.h"
 
 namespace {
@@ -32,12 +31,7 @@ TEST(ExhibitSize, FollowsTheCountsAndDensity) {
   for (const SizeCase& c : kSizeCases) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
-    TempStream file(c.file);
-    setFirstPassDefaults(record);
-    capture([&](std::FILE* out) {
-      runFirstPass(record, file.get(), out);
-      reportFirstPassFindings(record, out);
-    });
+    firstFindingsOutput(record, c.file);
     computeExhibitSize(record);
     EXPECT_EQ(record.exhibit.exhibitAnimals, c.animals);
     EXPECT_EQ(record.exhibit.exhibitSquares, c.squares);
@@ -46,12 +40,7 @@ TEST(ExhibitSize, FollowsTheCountsAndDensity) {
 
 TEST(FirstFindings, UnusableDensityAndMissingMinimumBecomeOne) {
   CheckRecord record;
-  TempStream file("cAnimalDensity = -4\n");
-  setFirstPassDefaults(record);
-  const std::string out = capture([&](std::FILE* out) {
-    runFirstPass(record, file.get(), out);
-    reportFirstPassFindings(record, out);
-  });
+  const std::string out = firstFindingsOutput(record, "cAnimalDensity = -4\n");
   EXPECT_NE(out.find("*** Warning: cAnimalDensity setting is less than 1.\n"), std::string::npos);
   EXPECT_NE(out.find("*** Warning: There is no cNumberAnimalsMin setting.\n"), std::string::npos);
   EXPECT_EQ(record.identity.animalDensity.view(), "1");
@@ -67,12 +56,8 @@ namespace {
 // reads them, which skips that white space.
 TEST(FirstFindings, NumbersSkipWhiteSpaceTheTokenizerKeeps) {
   CheckRecord record;
-  TempStream file("cFamily = \v5300\ncHabitat = \f9401\ncAnimalDensity = \r7\ncNumberAnimalsMin = 2\n");
-  setFirstPassDefaults(record);
-  const std::string out = capture([&](std::FILE* out) {
-    runFirstPass(record, file.get(), out);
-    reportFirstPassFindings(record, out);
-  });
+  const std::string out =
+      firstFindingsOutput(record, "cFamily = \v5300\ncHabitat = \f9401\ncAnimalDensity = \r7\ncNumberAnimalsMin = 2\n");
   EXPECT_EQ(record.identity.family.view(), "\v5300");
   EXPECT_EQ(out.find("cFamily"), std::string::npos);
   EXPECT_EQ(out.find("cHabitat"), std::string::npos);

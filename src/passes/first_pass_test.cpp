@@ -8,13 +8,6 @@
 
 namespace {
 
-// Runs the first pass alone on the given file and returns what it printed.
-std::string firstPass(CheckRecord& record, const std::string& animal) {
-  TempStream file(animal);
-  setFirstPassDefaults(record);
-  return capture([&](std::FILE* out) { runFirstPass(record, file.get(), out); });
-}
-
 const char kDensityWarning[] = "*** Warning: There are different cAnimalDensity settings.\n";
 const char kMinimumWarning[] = "*** Warning: There are different cNumberAnimalsMin settings.\n";
 
@@ -37,14 +30,14 @@ TEST(FirstPass, RepeatedDensityKeepsTheFirstNonEmptyValue) {
     CheckRecord record;
     std::string expected;
     for (int i = 0; i < c.warnings; ++i) expected += kDensityWarning;
-    EXPECT_EQ(firstPass(record, c.file), expected);
+    EXPECT_EQ(firstPassOutput(record, c.file), expected);
     EXPECT_EQ(record.identity.animalDensity.view(), c.stored);
   }
 }
 
 TEST(FirstPass, WarningsArePrintedAtTheLineThatDiffers) {
   CheckRecord record;
-  const std::string out = firstPass(record,
+  const std::string out = firstPassOutput(record,
                                     "cNumberAnimalsMin = 2\ncAnimalDensity = 4\ncNumberAnimalsMin = 3\n"
                                     "cAnimalDensity = 5\n");
   EXPECT_EQ(out, std::string(kMinimumWarning) + kDensityWarning);
@@ -53,25 +46,25 @@ TEST(FirstPass, WarningsArePrintedAtTheLineThatDiffers) {
 
 TEST(FirstPass, LastValueWinsEvenWhenEmpty) {
   CheckRecord record;
-  EXPECT_EQ(firstPass(record, "cFamily = 5200\ncFamily =\ncNumberAnimalsMax =\nType = bear\nType = panda\n"), "");
+  EXPECT_EQ(firstPassOutput(record, "cFamily = 5200\ncFamily =\ncNumberAnimalsMax =\nType = bear\nType = panda\n"), "");
   EXPECT_TRUE(record.identity.family.empty());
   EXPECT_TRUE(record.identity.numberAnimalsMax.empty());
   EXPECT_EQ(record.identity.typeSetting.view(), "panda");
 
   CheckRecord absent;
-  firstPass(absent, "");
+  firstPassOutput(absent, "");
   EXPECT_EQ(absent.identity.numberAnimalsMax.view(), "1");
 }
 
 TEST(FirstPass, PrefIconIdKeepsTheFirstSilently) {
   CheckRecord record;
-  EXPECT_EQ(firstPass(record, "cPrefIconID =\ncPrefIconID = 6100\ncPrefIconID = 7000\n"), "");
+  EXPECT_EQ(firstPassOutput(record, "cPrefIconID =\ncPrefIconID = 6100\ncPrefIconID = 7000\n"), "");
   EXPECT_EQ(record.identity.prefIconId.view(), "6100");
 }
 
 TEST(FirstPass, KeysAreWholeAndCaseSensitive) {
   CheckRecord record;
-  firstPass(record, "cfamily = 1\ncFamily2 = 2\ncNameId = 3\n cFamily\t= 5300 ; real\n");
+  firstPassOutput(record, "cfamily = 1\ncFamily2 = 2\ncNameId = 3\n cFamily\t= 5300 ; real\n");
   EXPECT_EQ(record.identity.family.view(), "5300");
   EXPECT_TRUE(record.identity.nameId.empty());
 }
@@ -90,7 +83,7 @@ TEST(FirstPass, PrefIconCountsOnlyInsideTheStringsSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
-    firstPass(record, c.file);
+    firstPassOutput(record, c.file);
     EXPECT_EQ(record.structure.hasPrefIcon, c.hasPrefIcon);
     EXPECT_TRUE(record.structure.hasStringsSection);
   }
@@ -98,19 +91,19 @@ TEST(FirstPass, PrefIconCountsOnlyInsideTheStringsSection) {
 
 TEST(FirstPass, SectionFlags) {
   CheckRecord record;
-  firstPass(record, "[]\n[cCompatibleAnimals]\n[AmbientAnimsWater];x\nwater_idle =\n");
+  firstPassOutput(record, "[]\n[cCompatibleAnimals]\n[AmbientAnimsWater];x\nwater_idle =\n");
   EXPECT_TRUE(record.structure.hasEmptySection);
   EXPECT_TRUE(record.structure.hasCompatibleAnimals);
   EXPECT_TRUE(record.structure.hasAmbientAnimsWater);
   EXPECT_FALSE(record.structure.hasWaterIdle);
   EXPECT_FALSE(record.structure.hasStringsSection);
-  firstPass(record, "water_idle = swim\n");
+  firstPassOutput(record, "water_idle = swim\n");
   EXPECT_TRUE(record.structure.hasWaterIdle);
 }
 
 TEST(FirstPass, HabitatValuesComeFromPairsInSuitableObjects) {
   CheckRecord record;
-  firstPass(record,
+  firstPassOutput(record,
             "[cSuitableObjects]\n"
             "v = 9400\nv = 80\n"
             "v = 9400\ncName = between\n; comment\nv = 10\n"  // other lines do not break a pair
@@ -130,7 +123,7 @@ TEST(FirstPass, HabitatValuesComeFromPairsInSuitableObjects) {
 
 TEST(FirstPass, HeaderWithABlankInsideIsAnotherSection) {
   CheckRecord record;
-  firstPass(record, "[cSuitableObjects]\n[ cSuitableObjects]\nv = 9400\nv = 50\n");
+  firstPassOutput(record, "[cSuitableObjects]\n[ cSuitableObjects]\nv = 9400\nv = 50\n");
   EXPECT_EQ(record.structure.habitatValues[0], 0);
 }
 

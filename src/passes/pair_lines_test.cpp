@@ -4,16 +4,9 @@
 
 #include <string>
 
-#include "passes/second_pass.h"
 #include "support/temp_stream.h"
 
 namespace {
-
-std::string secondPass(CheckRecord& record, const std::string& animal) {
-  TempStream file(animal);
-  setSecondPassDefaults(record);
-  return capture([&](std::FILE* out) { runSecondPass(record, file.get(), out); });
-}
 
 const char kMissingEquals[] = "*** Warning: 'v' is missing an '=' after it.\n";
 const char kRecommendSpace[] = "*** Warning: Recommend space after '=' in 'v ='.\n";
@@ -52,14 +45,14 @@ TEST(PairLines, SyntaxAndValueWarnings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     CheckRecord record;
-    EXPECT_EQ(secondPass(record, "[cCompatibleTerrain]\n" + c.lines), c.output);
+    EXPECT_EQ(secondPassOutput(record, "[cCompatibleTerrain]\n" + c.lines), c.output);
     EXPECT_EQ(record.terrain.terrainSum, c.tallied);
   }
 }
 
 TEST(PairLines, HeaderBetweenTheLinesOfAPairStartsANewPair) {
   CheckRecord record;
-  secondPass(record, "[cCompatibleTerrain]\nv = 7\n[cCompatibleTerrain]\nv = 3\nv = 50\n");
+  secondPassOutput(record, "[cCompatibleTerrain]\nv = 7\n[cCompatibleTerrain]\nv = 3\nv = 50\n");
   EXPECT_EQ(record.terrain.terrainSum, 50);
   EXPECT_EQ(record.terrain.bestTerrainName.view(), "Dirt");  // index 3
 }
@@ -67,7 +60,7 @@ TEST(PairLines, HeaderBetweenTheLinesOfAPairStartsANewPair) {
 TEST(PairLines, TerrainPairsAreTalliedWithTheirIndex) {
   CheckRecord record;
   record.exhibit.exhibitSquares = 20;
-  secondPass(record, "[cCompatibleTerrain]\nv = 0\nv = 30\nv = 2\nv = 50\nv = 3\nv = 20\n");
+  secondPassOutput(record, "[cCompatibleTerrain]\nv = 0\nv = 30\nv = 2\nv = 50\nv = 3\nv = 20\n");
   EXPECT_EQ(record.terrain.terrainComposition.view(), "6 Grass, 4 Dirt");
   EXPECT_EQ(record.terrain.bestTerrainName.view(), "Sand");
 }
@@ -87,19 +80,19 @@ TEST(PairLines, PreferredIconIsMatchedAsTextWithAValueAboveZero) {
     SCOPED_TRACE(c.pairs);
     CheckRecord record;
     record.identity.prefIconId.assign("6100");
-    secondPass(record, std::string("[cSuitableObjects]\n") + c.pairs);
+    secondPassOutput(record, std::string("[cSuitableObjects]\n") + c.pairs);
     EXPECT_EQ(record.pairs.prefIconListed, c.listed);
   }
   // Outside [cSuitableObjects] the icon is not looked for.
   CheckRecord record;
   record.identity.prefIconId.assign("6100");
-  secondPass(record, "[cCompatibleTerrain]\nv = 6100\nv = 10\n");
+  secondPassOutput(record, "[cCompatibleTerrain]\nv = 6100\nv = 10\n");
   EXPECT_FALSE(record.pairs.prefIconListed);
 }
 
 TEST(PairLines, ObjectPairsAreTallied) {
   CheckRecord record;
-  secondPass(record, "[cSuitableObjects]\nv = 7011x\nv = 50\nv = 6062\nv = 1\nv = 8100\nv = 0\n");
+  secondPassOutput(record, "[cSuitableObjects]\nv = 7011x\nv = 50\nv = 6062\nv = 1\nv = 8100\nv = 0\n");
   EXPECT_EQ(record.objects.likedFoliageList.view(), "Maple Tree");
   EXPECT_EQ(record.items.otherItemsList.view(), "Poo");
   EXPECT_EQ(record.items.preferredShelterName.view(), "?");
@@ -111,7 +104,7 @@ TEST(PairLines, IdentityValuesAreRecordedInEverySectionAndForAnyValue) {
   record.identity.genus.assign("6100");
   record.identity.nameId.assign("19000");
   record.identity.typeSetting.assign("5200");
-  secondPass(record,
+  secondPassOutput(record,
              "v = 5200\nv = -20\n"                  // before any header; family and type both match
              "[1033]\nv = 6100\nv = 7\n"            // genus
              "[cSuitableObjects]\nv = 19000\nv = 12x\n"  // name id, with the warning
@@ -120,7 +113,7 @@ TEST(PairLines, IdentityValuesAreRecordedInEverySectionAndForAnyValue) {
   EXPECT_EQ(record.pairs.typePairValue, -20);
   EXPECT_EQ(record.pairs.genusPairValue, 7);
   EXPECT_EQ(record.pairs.nameIdPairValue, 12);
-  secondPass(record, "v = 5200\nv = 5\nv = 5200\nv = abc\n");  // a dropped pair changes nothing
+  secondPassOutput(record, "v = 5200\nv = 5\nv = 5200\nv = abc\n");  // a dropped pair changes nothing
   EXPECT_EQ(record.pairs.familyPairValue, 5);
 }
 

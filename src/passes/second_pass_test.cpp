@@ -8,17 +8,9 @@
 
 namespace {
 
-// Runs the second pass alone on the file; first-pass settings may be set in
-// record beforehand.
-std::string secondPass(CheckRecord& record, const std::string& animal) {
-  TempStream file(animal);
-  setSecondPassDefaults(record);
-  return capture([&](std::FILE* out) { runSecondPass(record, file.get(), out); });
-}
-
 std::string secondPass(const std::string& animal) {
   CheckRecord record;
-  return secondPass(record, animal);
+  return secondPassOutput(record, animal);
 }
 
 TEST(RangeTest, BothBoundsPassAndOneWarningAtMost) {
@@ -74,11 +66,11 @@ TEST(RangeTest, StoredPreferencesKeepHighValuesAndDropNegativeOnes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
-    secondPass(record, c.file);
+    secondPassOutput(record, c.file);
     EXPECT_EQ(record.behavior.treePref, c.treePref);
   }
   CheckRecord record;
-  secondPass(record, "cRockPref = 101\ncElevationPref = -20\n");
+  secondPassOutput(record, "cRockPref = 101\ncElevationPref = -20\n");
   EXPECT_EQ(record.behavior.rockPref, 101);
   EXPECT_EQ(record.behavior.elevationPref, 0);
 }
@@ -97,11 +89,11 @@ TEST(SecondPass, AbilityFlagsAreSetByAnythingButZeroAndNeverCleared) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
-    secondPass(record, c.file);
+    secondPassOutput(record, c.file);
     EXPECT_EQ(record.behavior.isClimber, c.isClimber);
   }
   CheckRecord record;
-  secondPass(record, "cIsJumper = 1\ncClimbsCliffs = yes\n");
+  secondPassOutput(record, "cIsJumper = 1\ncClimbsCliffs = yes\n");
   EXPECT_TRUE(record.behavior.isJumper);
   EXPECT_TRUE(record.behavior.climbsCliffs);
   EXPECT_FALSE(record.behavior.isClimber);
@@ -109,7 +101,7 @@ TEST(SecondPass, AbilityFlagsAreSetByAnythingButZeroAndNeverCleared) {
 
 TEST(SecondPass, TextSettingsTakeTheLastValue) {
   CheckRecord record;
-  secondPass(record,
+  secondPassOutput(record,
              "cFastRate = 9\ncFastRate = 12\ncOffspring =\ncKeeperFoodType = 3\ncKeeperFoodType = x3\n"
              "cKeeperFoodType =\ncReproductionChance = 5\n");
   EXPECT_EQ(record.behavior.fastRate.view(), "12");
@@ -117,7 +109,7 @@ TEST(SecondPass, TextSettingsTakeTheLastValue) {
   EXPECT_EQ(record.behavior.keeperFoodType.view(), "3");
   EXPECT_EQ(record.behavior.reproductionChance.view(), "5");
   EXPECT_EQ(record.behavior.happyReproduceThreshold.view(), "0");
-  secondPass(record, "cKeeperFoodType = 3\ncKeeperFoodType = 5x\n");
+  secondPassOutput(record, "cKeeperFoodType = 3\ncKeeperFoodType = 5x\n");
   EXPECT_EQ(record.behavior.keeperFoodType.view(), "5x");
 }
 
@@ -140,7 +132,7 @@ TEST(SecondPass, DisplayNameIsTheRestOfTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
-    secondPass(record, c.file);
+    secondPassOutput(record, c.file);
     EXPECT_EQ(record.behavior.displayName.view(), c.name);
   }
 }
@@ -170,7 +162,7 @@ TEST(SecondPass, Markers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
-    secondPass(record, c.file);
+    secondPassOutput(record, c.file);
     EXPECT_EQ(record.behavior.hasFPlay, c.fPlay);
     EXPECT_EQ(record.behavior.hasUndefined, c.undefined);
     EXPECT_EQ(record.behavior.hasDuplicateBehaviorLines, c.duplicate);
@@ -196,12 +188,12 @@ TEST(SecondPass, LcidHeaderMatchesWholeKeyTokens) {
     SCOPED_TRACE(c.header);
     CheckRecord record;
     record.identity.lcid.assign(c.lcid);
-    secondPass(record, std::string(c.header) + "\n");
+    secondPassOutput(record, std::string(c.header) + "\n");
     EXPECT_EQ(record.behavior.hasLcidSection, c.found);
   }
   CheckRecord english;
   english.identity.lcid.assign("1033");
-  secondPass(english, "[1033]\n");
+  secondPassOutput(english, "[1033]\n");
   EXPECT_TRUE(english.behavior.hasLcidSection);
   EXPECT_EQ(english.behavior.secondPassSection, SecondPassSection::English);
 }
@@ -222,7 +214,7 @@ TEST(SecondPass, HeadersSetTheSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
-    secondPass(record, c.file);
+    secondPassOutput(record, c.file);
     EXPECT_EQ(record.behavior.secondPassSection, c.section);
   }
 }

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "driver/run_sequence.h"
+#include "passes/first_findings.h"
+#include "passes/first_pass.h"
+#include "passes/second_pass.h"
 
 TempStream::TempStream(std::string_view bytes) : file_(std::tmpfile()) {
   if (file_ == nullptr) std::abort();
@@ -39,4 +42,25 @@ std::string checkOutput(std::string_view animal, const std::string* description)
 
 std::string checkOutput(std::string_view animal, const std::string& description) {
   return checkOutput(animal, &description);
+}
+
+std::string firstPassOutput(CheckRecord& record, std::string_view animal) {
+  TempStream file(animal);
+  setFirstPassDefaults(record);
+  return capture([&](std::FILE* out) { runFirstPass(record, file.get(), out); });
+}
+
+std::string secondPassOutput(CheckRecord& record, std::string_view animal) {
+  TempStream file(animal);
+  setSecondPassDefaults(record);
+  return capture([&](std::FILE* out) { runSecondPass(record, file.get(), out); });
+}
+
+std::string firstFindingsOutput(CheckRecord& record, std::string_view animal) {
+  TempStream file(animal);
+  setFirstPassDefaults(record);
+  return capture([&](std::FILE* out) {
+    runFirstPass(record, file.get(), out);
+    reportFirstPassFindings(record, out);
+  });
 }

@@ -31,6 +31,14 @@ std::string checkOutput(std::string_view animal, const std::string& description)
 // Runs the whole check and leaves the final record in record.
 std::string checkOutput(CheckRecord& record, std::string_view animal);
 
+// Runs one pass alone on the given file, after its starting values, and
+// returns what it printed. Settings of the other pass may be set beforehand.
+std::string firstPassOutput(CheckRecord& record, std::string_view animal);
+std::string secondPassOutput(CheckRecord& record, std::string_view animal);
+
+// The first pass and its findings, as the run makes them.
+std::string firstFindingsOutput(CheckRecord& record, std::string_view animal);
+
 // Runs pass-level code that prints, returning what it printed.
 template <typename Step>
 std::string capture(Step step) {
