@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "driver/fixed_text.h"
 
@@ -26,10 +27,12 @@ inline constexpr std::int32_t kFirstHabitatId = 9400;
 inline constexpr std::int32_t kLastHabitatId = 9414;
 inline constexpr std::size_t kHabitatCount = kLastHabitatId - kFirstHabitatId + 1;
 
-// The current line, split by tokenizeLine.
+// The current line, split by splitKey and splitValue. Positions are indexes
+// into text.
 struct LineTokens {
-  LineText lineBuffer;       // the line without its newline and one carriage return
-  LineText keyToken;         // from the first non-blank up to '=', a blank, ';' or the end
+  LineText lineBuffer;       // a line handed to tokenizeLine whole; the passes' lines stay in the reader
+  std::string_view text;     // the line without its newline and one carriage return
+  std::string_view keyToken; // in text: from the first non-blank up to '=', a blank, ';' or the end
   SettingText valueToken;    // the value after '=', cut after 8 characters; empty if none
   std::size_t afterKeyPos = 0;    // first non-blank at or after the end of the key
   char charAfterKey = '\0';       // the character at afterKeyPos ('\0' at the end)

@@ -59,13 +59,23 @@ class FixedText {
     length_ += std::min(static_cast<std::size_t>(written), room - 1);
   }
 
-  bool operator==(std::string_view other) const { return view() == other; }
+  bool operator==(std::string_view other) const { return sameText(view(), other); }
   template <std::size_t OtherLength>
   bool operator==(const FixedText<OtherLength>& other) const {
-    return view() == other.view();
+    return sameText(view(), other.view());
   }
 
  private:
+  // A plain loop rather than memcmp: the texts compared on every line are
+  // settings of a few characters, for which the call costs more.
+  static bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+
   std::array<char, MaxLength + 1> data_{};
   std::size_t length_ = 0;
 };

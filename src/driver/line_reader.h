@@ -1,20 +1,184 @@
 // Reading and splitting the lines of an animal file.
 //
-// Both passes read the file through these two functions, so they see exactly
-// the same lines: pieces of at most 199 characters, each split into a key,
-// a value of at most 8 characters, and the positions the second pass needs.
+// Both passes read the file through a LineReader and split each line with
+// splitKey and splitValue, so they see exactly the same lines: pieces of at
+// most 199 characters, each split into a key, a value of at most 8
+// characters, and the positions the second pass needs. A line is split where
+// it lies in the reader's block, without a copy of its own.
+//
+// What runs for every line is defined in this header so that the passes'
+// loops can inline it: on a typical line a call costs as much as the work.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "driver/characters.h"
 #include "driver/check_record.h"
 
-// Reads the next piece of at most 199 characters into lineBuffer and removes
-// one trailing newline, then one trailing carriage return. False at the end
-// of the file or on a read error.
+// One newline and then one carriage return are removed, in that order.
+constexpr std::string_view trimLineEnd(std::string_view piece) {
+  std::size_t n = piece.size();
+  if (n > 0 && piece[n - 1] == '\n') --n;
+  if (n > 0 && piece[n - 1] == '\r') --n;
+  return piece.substr(0, n);
+}
+
+// Reads the next piece of at most 199 characters into lineBuffer with fgets
+// and trims its end. False at the end of the file or on a read error. This
+// is the plain form of what LineReader does, kept as the measure it is
+// tested against.
 bool readConfigLine(std::FILE* file, LineText& lineBuffer);
 
-// Splits tokens.lineBuffer into the other fields. False for a line both
-// passes ignore: empty, blanks only, or first non-blank ';' or '='.
-bool tokenizeLine(LineTokens& tokens);
+// Reads a file in large blocks and hands out the same pieces as
+// readConfigLine. An fgets call per line cost as much as the whole check of
+// a typical line, so the reader cuts the lines out of its block itself. It
+// reads ahead: once a file is read through a LineReader, nothing else may
+// read it until it is rewound.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file) {}
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next piece as readConfigLine would give it: cut at a NUL byte, then
+  // trimmed. The text stays in place until the next call. False at the end
+  // of the file or on a read error.
+  bool readLine(std::string_view& text) {
+    std::size_t length = 0;
+    if (!nextPiece(length)) return false;
+    const std::size_t start = begin_;
+    begin_ += length;
+    text = trimLineEnd({block_.data() + start, textLength(start, length)});
+    return true;
+  }
+
+ private:
+  // The most an fgets with a 200-byte buffer reads in one call.
+  static constexpr std::size_t kPieceLength = LineText::kMaxLength;
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+
+  // The length of the unread bytes up to and including the next newline,
+  // but never more than 199: what one fgets call would read. At the end of
+  // the file the last bytes form a piece without a newline.
+  bool nextPiece(std::size_t& length) {
+    for (;;) {
+      const char* unread = block_.data() + begin_;
+      const std::size_t limit = std::min(end_ - begin_, kPieceLength);
+      if (const void* newline = std::memchr(unread, '\n', limit)) {
+        length = static_cast<std::size_t>(static_cast<const char*>(newline) - unread) + 1;
+        return true;
+      }
+      if (limit == kPieceLength || (atEnd_ && limit > 0)) {
+        length = limit;
+        return true;
+      }
+      if (atEnd_ || !refill()) return false;
+    }
+  }
+
+  // A NUL byte ends the text of its piece, as it ends the string fgets
+  // gives. Such bytes are rare, so a block is searched for them once rather
+  // than every piece: nul_ is the next one.
+  std::size_t textLength(std::size_t start, std::size_t length) {
+    if (nul_ >= start + length) return length;
+    const std::size_t text = nul_ - start;
+    nul_ = findNul(start + length);
+    return text;
+  }
+
+  std::size_t findNul(std::size_t from) const;
+  bool refill();
+
+  std::FILE* file_;
+  std::size_t begin_ = 0;  // the unread bytes are block_[begin_, end_)
+  std::size_t end_ = 0;
+  std::size_t nul_ = 0;    // the first NUL byte at or after begin_, or end_
+  bool atEnd_ = false;     // the file has no more bytes
+  bool failed_ = false;    // a read failed: the passes stop as they would with fgets
+  // Left unset: a small file costs no more than it fills.
+  std::array<char, kBlockSize> block_;
+};
+
+namespace line_splitting {
+
+// What a character ends, for the scans of splitKey and splitValue: one
+// table look-up a character instead of three or four comparisons, on the
+// loops that run over every character of every key.
+enum CharRole : unsigned char { kBlank = 1, kEndsKey = 2, kEndsValue = 4 };
+
+inline constexpr std::array<unsigned char, 256> kCharRoles = [] {
+  std::array<unsigned char, 256> roles{};
+  roles[' '] = roles['\t'] = kBlank | kEndsKey | kEndsValue;
+  roles[';'] = kEndsKey | kEndsValue;
+  roles['='] = kEndsKey;
+  return roles;
+}();
+
+inline bool hasRole(char c, CharRole role) { return (kCharRoles[static_cast<unsigned char>(c)] & role) != 0; }
+
+inline std::size_t skipBlanks(std::string_view text, std::size_t i) {
+  while (i < text.size() && hasRole(text[i], kBlank)) ++i;
+  return i;
+}
+
+inline char charAt(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
+
+}  // namespace line_splitting
+
+// The first half of splitting a line of at most 199 characters: fills text,
+// keyToken, firstKeyChar, afterKeyPos and charAfterKey. False for a line both
+// passes ignore: empty, blanks only, or first non-blank ';' or '='. text must
+// stay in place while the line is handled, since keyToken lies in it.
+inline bool splitKey(LineTokens& tokens, std::string_view text) {
+  using namespace line_splitting;
+  tokens.text = text;
+  const std::size_t keyStart = skipBlanks(text, 0);
+  const char first = charAt(text, keyStart);
+  if (first == '\0' || first == ';' || first == '=') return false;
+
+  std::size_t keyEnd = keyStart + 1;
+  while (keyEnd < text.size() && !hasRole(text[keyEnd], kEndsKey)) ++keyEnd;
+  tokens.keyToken = {text.data() + keyStart, keyEnd - keyStart};
+  tokens.firstKeyChar = first;
+  tokens.afterKeyPos = skipBlanks(text, keyEnd);
+  tokens.charAfterKey = charAt(text, tokens.afterKeyPos);
+  return true;
+}
+
+// The second half, after a splitKey that returned true: fills valueToken and
+// afterValuePos. The first pass calls it only for the keys it reads.
+inline void splitValue(LineTokens& tokens) {
+  using namespace line_splitting;
+  if (tokens.charAfterKey != '=') {
+    tokens.valueToken.clear();
+    tokens.afterValuePos = tokens.afterKeyPos;
+    return;
+  }
+  // An empty value leaves afterValuePos at the ';' or the end of the line;
+  // a longer one stops at its ninth character, where the second pass looks.
+  const std::string_view text = tokens.text;
+  const std::size_t valueStart = skipBlanks(text, tokens.afterKeyPos + 1);
+  const std::size_t valueLimit = std::min(text.size(), valueStart + SettingText::kMaxLength);
+  std::size_t valueEnd = valueStart;
+  while (valueEnd < valueLimit && !hasRole(text[valueEnd], kEndsValue)) ++valueEnd;
+  tokens.valueToken.assign({text.data() + valueStart, valueEnd - valueStart});
+  tokens.afterValuePos = valueEnd;
+}
+
+// Both halves on the line in lineBuffer, for a line that does not come from
+// a LineReader. False for a line both passes ignore.
+inline bool tokenizeLine(LineTokens& tokens) {
+  if (!splitKey(tokens, tokens.lineBuffer.view())) return false;
+  splitValue(tokens);
+  return true;
+}
+
+// The text of the current line from pos, which may be its end, to its end.
+inline std::string_view textFrom(const LineTokens& tokens, std::size_t pos) {
+  return {tokens.text.data() + pos, tokens.text.size() - pos};
+}

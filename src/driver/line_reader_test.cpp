@@ -52,7 +52,7 @@ TEST(TokenizeLine, SplitsEveryKindOfLine) {
     tokens.lineBuffer.assign(c.line);
     ASSERT_EQ(tokenizeLine(tokens), c.handled);
     if (!c.handled) continue;
-    EXPECT_EQ(tokens.keyToken.view(), c.key);
+    EXPECT_EQ(tokens.keyToken, c.key);
     EXPECT_EQ(tokens.valueToken.view(), c.value);
     EXPECT_EQ(tokens.afterKeyPos, c.afterKeyPos);
     EXPECT_EQ(tokens.charAfterKey, c.charAfterKey);
@@ -111,6 +111,44 @@ TEST(ReadConfigLine, NulEndsTheTextOfItsPieceOnly) {
   longLine += std::string(188, 'b');  // 199 bytes so far
   longLine += "v = 5\n";
   EXPECT_EQ(readAllLines(longLine), (Lines{std::string(10, 'a'), "v = 5"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The block reader must give exactly the pieces the plain fgets reading
+// gives, whatever the bytes, also where lines cross the reader's blocks.
+TEST(LineReader, GivesThePiecesFgetsGives) {
+  std::string bytes;
+  unsigned seed = 7;
+  const char alphabet[] = "ab =;\t\r\n\n\0v9";
+  for (int i = 0; i < 300000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const unsigned pick = (seed >> 16) % 100;
+    if (pick < 2) {
+      bytes.append(150 + (seed >> 8) % 120, 'x');  // lines near and past 199
+    } else {
+      bytes += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
+    }
+  }
+  for (const std::string& input : {bytes, bytes.substr(0, 65535) + "\n", std::string(65536 + 198, 'y') + "\r"}) {
+    TempStream plainFile(input);
+    TempStream blockFile(input);
+    LineReader reader(blockFile.get());
+    LineText plain;
+    std::string_view block;
+    std::size_t pieces = 0;
+    for (;;) {
+      const bool gotPlain = readConfigLine(plainFile.get(), plain);
+      const bool gotBlock = reader.readLine(block);
+      ASSERT_EQ(gotPlain, gotBlock) << "piece " << pieces;
+      if (!gotPlain) break;
+      ASSERT_EQ(plain.view(), block) << "piece " << pieces;
+      ++pieces;
+    }
+    EXPECT_GT(pieces, 0u);
+  }
 }
 
 }  // namespace

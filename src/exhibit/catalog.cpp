@@ -249,8 +249,24 @@ static_assert(countCategory(ObjectCategory::Foliage) == 114);
 static_assert(countCategory(ObjectCategory::Rock) == 36);
 static_assert(countCategory(ObjectCategory::Shelter) == 27);
 static_assert(countCategory(ObjectCategory::OtherItem) == 32);
-static_assert(idsStrictlyAscend(), "ids must be unique and sorted for the binary search");
+static_assert(idsStrictlyAscend(), "ids must be unique and sorted");
 static_assert(entriesAreWellFormed());
+
+// Every liked object of a file is looked up, so a lookup is one step: a slot
+// for each id from the first to the last, 3 KB, holding the entry's index
+// plus one, or kNoSlot where no entry has that id.
+constexpr std::int32_t kFirstId = kCatalog.front().id;
+constexpr std::int32_t kLastId = kCatalog.back().id;
+constexpr std::uint8_t kNoSlot = 0;
+static_assert(kCatalogSize < 255, "a slot holds an index plus one in one byte");
+
+constexpr auto kSlotOfId = [] {
+  std::array<std::uint8_t, kLastId - kFirstId + 1> slots{};
+  for (std::size_t i = 0; i < kCatalog.size(); ++i) {
+    slots[static_cast<std::size_t>(kCatalog[i].id - kFirstId)] = static_cast<std::uint8_t>(i + 1);
+  }
+  return slots;
+}();
 
 }  // namespace
 
@@ -260,10 +276,9 @@ std::string_view terrainName(std::int32_t index) {
 }
 
 const CatalogEntry* lookupCatalog(std::int32_t id) {
-  const auto* found = std::lower_bound(kCatalog.begin(), kCatalog.end(), id,
-                                       [](const CatalogEntry& e, std::int32_t wanted) { return e.id < wanted; });
-  if (found == kCatalog.end() || found->id != id) return nullptr;
-  return found;
+  if (id < kFirstId || id > kLastId) return nullptr;
+  const std::uint8_t slot = kSlotOfId[static_cast<std::size_t>(id - kFirstId)];
+  return slot == kNoSlot ? nullptr : &kCatalog[slot - 1];
 }
 
 std::span<const CatalogEntry> catalogEntries() { return kCatalog; }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "driver/line_reader.h"
+#include "passes/key_table.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ void enterSection(CheckRecord& r, FirstPassSection section) {
 
 // Inside [cSuitableObjects] 'v' lines pair up as (id, value); only the 15
 // habitat ids are looked at, to learn the value the animal gives each habitat.
-void readHabitatPair(CheckRecord& r, std::FILE*) {
+// Elsewhere the line has no effect, and its value is not even split.
+void readHabitatPair(CheckRecord& r) {
   if (r.structure.firstPassSection != FirstPassSection::SuitableObjects) return;
+  splitValue(r.line);
   PairState& pairs = r.pairs;
   if (!pairs.pairPending) {
     pairs.pendingObjectId = std::atoi(r.line.valueToken.c_str());
@@ -46,7 +49,7 @@ void readHabitatPair(CheckRecord& r, std::FILE*) {
   if (value > r.structure.maxHabitatValue) r.structure.maxHabitatValue = value;
 }
 
-// Keys in the order they are tried; the first whole, case-sensitive match wins.
+// The keys this pass reads, each with what its line does.
 constexpr KeyRule kFirstPassKeys[] = {
     {"cAnimalDensity",
      [](CheckRecord& r, std::FILE* out) {
@@ -104,16 +107,26 @@ constexpr KeyRule kFirstPassKeys[] = {
        enterSection(r, FirstPassSection::Other);
        r.structure.hasAmbientAnimsWater = true;
      }},
-    {"v", readHabitatPair},
+    // 'v' lines are handled before the table is looked at: see dispatchFirstPassKey.
 };
 
+constexpr KeyTable kFirstPassTable(kFirstPassKeys);
+static_assert(kFirstPassTable.placesEveryKey());
+
+// Pair lines are most of a file, so their key is tested first: the look-up
+// and the call through the table would cost as much as the pair itself.
+// Only the lines whose key this pass reads need their value split; the
+// others are done with once their key is known.
 void dispatchFirstPassKey(CheckRecord& r, std::FILE* out) {
-  const std::string_view key = r.line.keyToken.view();
-  for (const KeyRule& rule : kFirstPassKeys) {
-    if (key == rule.key) {
-      rule.handle(r, out);
-      return;
-    }
+  const std::string_view key = r.line.keyToken;
+  if (key == "v") {
+    readHabitatPair(r);
+    return;
+  }
+  if (const KeyRule* rule = kFirstPassTable.find(key)) {
+    splitValue(r.line);
+    rule->handle(r, out);
+    return;
   }
   // Any other header ends the section and a half-read pair; other keys change nothing.
   if (r.line.firstKeyChar == '[') enterSection(r, FirstPassSection::Other);
@@ -122,8 +135,10 @@ void dispatchFirstPassKey(CheckRecord& r, std::FILE* out) {
 }  // namespace
 
 void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
-  while (readConfigLine(animalFile, record.line.lineBuffer)) {
-    if (!tokenizeLine(record.line)) continue;
+  LineReader reader(animalFile);
+  std::string_view text;
+  while (reader.readLine(text)) {
+    if (!splitKey(record.line, text)) continue;
     dispatchFirstPassKey(record, out);
   }
 }

@@ -15,7 +15,8 @@ bool isWellFormedPairLine(const LineTokens& line, std::FILE* out) {
     printLine(out, "*** Warning: 'v' is missing an '=' after it.");
     return false;
   }
-  if (!isBlank(line.lineBuffer[line.afterKeyPos + 1])) {
+  const std::size_t afterEquals = line.afterKeyPos + 1;
+  if (afterEquals >= line.text.size() || !isBlank(line.text[afterEquals])) {
     printLine(out, "*** Warning: Recommend space after '=' in 'v ='.");
     return false;
   }

@@ -1,10 +1,10 @@
 #include "passes/second_pass.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "driver/line_reader.h"
+#include "passes/key_table.h"
 #include "passes/pair_lines.h"
 
 namespace {
@@ -13,8 +13,8 @@ namespace {
 // for the language its LCID setting names.
 bool isLcidHeader(const LineTokens& line, const SettingText& lcid) {
   if (line.firstKeyChar != '[' || lcid.empty()) return false;
-  const std::string_view key = line.keyToken.view();
-  return key.size() == lcid.size() + 2 && key.substr(1, lcid.size()) == lcid.view() && key.back() == ']';
+  const std::string_view key = line.keyToken;
+  return key.size() == lcid.size() + 2 && lcid == std::string_view(key.data() + 1, lcid.size()) && key.back() == ']';
 }
 
 void watchMarkers(CheckRecord& r) {
@@ -22,13 +22,14 @@ void watchMarkers(CheckRecord& r) {
   BehaviorSettings& b = r.behavior;
   if (line.valueToken == "fPlay()") {
     b.hasFPlay = true;
-  } else if (std::strstr(line.lineBuffer.c_str() + line.afterKeyPos, "Undefined") != nullptr) {
-    // Everything after the key is searched: the value, later words, a comment.
+  } else if (!b.hasUndefined && textFrom(line, line.afterKeyPos).find("Undefined") != std::string_view::npos) {
+    // Everything after the key is searched: the value, later words, a
+    // comment. Once the word is found, no later line can change the flag.
     b.hasUndefined = true;
   }
   // A value word that begins "fPlaySetProb" fills the token with "fPlaySet" and
   // leaves "Prob" at afterValuePos. Two such lines in a row repeat a behaviour.
-  if (line.valueToken == "fPlaySet" && std::strncmp(line.lineBuffer.c_str() + line.afterValuePos, "Prob", 4) == 0 &&
+  if (line.valueToken == "fPlaySet" && textFrom(line, line.afterValuePos).starts_with("Prob") &&
       line.valueToken == b.previousValueToken) {
     b.hasDuplicateBehaviorLines = true;
   }
@@ -69,7 +70,7 @@ void takeDisplayName(CheckRecord& r) {
   BehaviorSettings& b = r.behavior;
   if (b.secondPassSection != SecondPassSection::English && !b.displayName.empty()) return;
   b.displayName.assign(r.line.valueToken.view());
-  b.displayName.append(r.line.lineBuffer.view().substr(r.line.afterValuePos));
+  b.displayName.append(textFrom(r.line, r.line.afterValuePos));
 }
 
 using Handler = void (*)(CheckRecord&, std::string_view key, std::FILE*);
@@ -139,16 +140,23 @@ constexpr KeyRule kSecondPassKeys[] = {
      [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::SuitableObjects); }},
     {"[cCompatibleTerrain]",
      [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::CompatibleTerrain); }},
-    {"v", [](CheckRecord& r, std::string_view, std::FILE* out) { readPairLine(r, out); }},
+    // 'v' lines are handled before the table is looked at: see dispatchSecondPassKey.
 };
 
+constexpr KeyTable kSecondPassTable(kSecondPassKeys);
+static_assert(kSecondPassTable.placesEveryKey());
+
+// Pair lines are most of a file, so their key is tested first: the look-up
+// and the call through the table would cost as much as the pair itself.
 void dispatchSecondPassKey(CheckRecord& r, std::FILE* out) {
-  const std::string_view key = r.line.keyToken.view();
-  for (const KeyRule& rule : kSecondPassKeys) {
-    if (key == rule.key) {
-      rule.handle(r, rule.key, out);
-      return;
-    }
+  const std::string_view key = r.line.keyToken;
+  if (key == "v") {
+    readPairLine(r, out);
+    return;
+  }
+  if (const KeyRule* rule = kSecondPassTable.find(key)) {
+    rule->handle(r, rule->key, out);
+    return;
   }
   // The keys only the first pass reads fall through to here and change nothing.
   if (r.line.firstKeyChar == '[') enterSection(r, SecondPassSection::Other);
@@ -157,8 +165,11 @@ void dispatchSecondPassKey(CheckRecord& r, std::FILE* out) {
 }  // namespace
 
 void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
-  while (readConfigLine(animalFile, record.line.lineBuffer)) {
-    if (!tokenizeLine(record.line)) continue;
+  LineReader reader(animalFile);
+  std::string_view text;
+  while (reader.readLine(text)) {
+    if (!splitKey(record.line, text)) continue;
+    splitValue(record.line);
     if (isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
     watchMarkers(record);
     dispatchSecondPassKey(record, out);

@@ -30,7 +30,7 @@ void printWrappedList(std::string_view text, std::FILE* out) {
       return;
     }
     const std::size_t cut = chooseCut(rest);
-    printPiece(rest.substr(0, cut), out);
+    printPiece({rest.data(), cut}, out);
     const bool atComma = rest[cut] == ',';
     std::size_t next = atComma ? cut + 1 : cut;
     if (atComma && next < rest.size() && isBlank(rest[next])) ++next;
