@@ -75,4 +75,27 @@ TEST(RunSequence, EightDigitSettingsWrapEverywhere) {
   EXPECT_EQ(record.exhibit.exhibitSquares, static_cast<std::int32_t>(99999999u * 99999999u));
 }
 
+// A huge exhibit with ordinary likings, so that the scores stay positive and
+// the plant, rock and elevation counts are computed from wrapped products,
+// in each form of the rock line.
+TEST(RunSequence, HugeExhibitWrapsThePlantRockAndElevationCounts) {
+  const std::string settings =
+      "cAnimalDensity = 99999999\ncNumberAnimalsMin = 2\ncTreePref = 99999999\ncRockPref = 99999999\n"
+      "cElevationPref = 99999999\n[cCompatibleTerrain]\nv = 0\nv = 60\nv = 3\nv = 40\n[cSuitableObjects]\n"
+      "v = 7006\nv = 50\n";
+  const char* rockPairs[] = {
+      "v = 9200\nv = 50\nv = 9206\nv = 5\n",  // a large rock ahead of a small one
+      "v = 9200\nv = 50\n",                    // large rocks only
+      "v = 9206\nv = 50\n",                    // the best rock is the best small rock
+  };
+  for (const char* rocks : rockPairs) {
+    SCOPED_TRACE(rocks);
+    const std::string out = checkOutput(settings + rocks);
+    EXPECT_NE(out.find("using "), std::string::npos);
+    EXPECT_NE(out.find("most liked plant\n"), std::string::npos);
+    EXPECT_NE(out.find("most liked rock.\n"), std::string::npos);
+    EXPECT_NE(out.find("nonadjacent squares should be elevated."), std::string::npos);
+  }
+}
+
 }  // namespace
