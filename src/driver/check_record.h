@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "driver/fixed_text.h"
@@ -15,6 +16,10 @@
 // A setting exactly as written in the file: at most 8 characters, empty when
 // the setting was not given or was given without a value.
 using SettingText = FixedText<8>;
+// A setting's number as the C library's atoi reads it: leading white space
+// (the tokenizer keeps \v, \f and \r), a sign, then digits; 0 for anything
+// else. At most 8 characters always fit in 32 bits.
+inline int numberOf(const SettingText& text) { return std::atoi(text.c_str()); }
 // One line of the animal file as the reader delivers it (199 characters).
 using LineText = FixedText<199>;
 // Names of catalogue objects and terrains, and the best-of names built from them.

@@ -13,6 +13,17 @@
 #include <cstring>
 #include <string_view>
 
+// Whole-text equality by a plain loop rather than memcmp: the texts compared
+// on every line are keys and settings of a few characters, for which the
+// library call costs more than the comparison.
+constexpr bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 template <std::size_t MaxLength>
 class FixedText {
  public:
@@ -66,16 +77,6 @@ class FixedText {
   }
 
  private:
-  // A plain loop rather than memcmp: the texts compared on every line are
-  // settings of a few characters, for which the call costs more.
-  static bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
-  }
-
   std::array<char, MaxLength + 1> data_{};
   std::size_t length_ = 0;
 };

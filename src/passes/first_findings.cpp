@@ -1,14 +1,10 @@
 #include "passes/first_findings.h"
 
 #include <algorithm>
-#include <cstdlib>
-
 #include "driver/output.h"
 #include "driver/wrapping_int.h"
 
 namespace {
-
-int numberOf(const SettingText& text) { return std::atoi(text.c_str()); }
 
 void checkBashStrength(CheckRecord& r, std::FILE* out) {
   if (r.identity.bashStrength.empty()) printLine(out, "***** Error: There is no cBashStrength setting.");

@@ -1,6 +1,5 @@
 #include "passes/first_pass.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "driver/line_reader.h"
@@ -38,13 +37,13 @@ void readHabitatPair(CheckRecord& r) {
   splitValue(r.line);
   PairState& pairs = r.pairs;
   if (!pairs.pairPending) {
-    pairs.pendingObjectId = std::atoi(r.line.valueToken.c_str());
+    pairs.pendingObjectId = numberOf(r.line.valueToken);
     pairs.pairPending = true;
     return;
   }
   pairs.pairPending = false;
   if (pairs.pendingObjectId < kFirstHabitatId || pairs.pendingObjectId > kLastHabitatId) return;
-  const std::int32_t value = std::atoi(r.line.valueToken.c_str());
+  const std::int32_t value = numberOf(r.line.valueToken);
   r.structure.habitatValues[pairs.pendingObjectId - kFirstHabitatId] = value;
   if (value > r.structure.maxHabitatValue) r.structure.maxHabitatValue = value;
 }

@@ -12,8 +12,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
+
+#include "driver/fixed_text.h"
 
 template <typename Rule, std::size_t Count>
 class KeyTable {
@@ -64,24 +65,6 @@ class KeyTable {
       word |= static_cast<std::uint32_t>(static_cast<unsigned char>(key.back())) << 16;
     }
     return ((word ^ seed) * 0x9e3779b1u) >> (32 - kSlotBits);
-  }
-
-  // Eight characters at a time, then one at a time, rather than memcmp:
-  // keys are short, and the call would cost more than the comparison.
-  static bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    std::size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-      std::uint64_t wordA = 0;
-      std::uint64_t wordB = 0;
-      std::memcpy(&wordA, a.data() + i, 8);
-      std::memcpy(&wordB, b.data() + i, 8);
-      if (wordA != wordB) return false;
-    }
-    for (; i < a.size(); ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
   }
 
   consteval bool tryToPlace() {

@@ -1,6 +1,5 @@
 #include "passes/pair_lines.h"
 
-#include <cstdlib>
 
 #include "driver/line_reader.h"
 #include "driver/output.h"
@@ -59,10 +58,10 @@ void completePair(CheckRecord& r, std::FILE* out) {
   PairState& pairs = r.pairs;
   pairs.pairPending = false;
   if (!isUsablePairValue(r.line.valueToken, out)) return;
-  const std::int32_t pairValue = std::atoi(r.line.valueToken.c_str());
+  const std::int32_t pairValue = numberOf(r.line.valueToken);
   recordIdentityValues(r, pairValue);
   if (pairValue <= 0) return;
-  const std::int32_t id = std::atoi(pairs.pendingPairId.c_str());
+  const std::int32_t id = numberOf(pairs.pendingPairId);
   switch (r.behavior.secondPassSection) {
     case SecondPassSection::CompatibleTerrain:
       tallyTerrain(r, id, pairValue);

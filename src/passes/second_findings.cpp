@@ -1,12 +1,8 @@
 #include "passes/second_findings.h"
 
-#include <cstdlib>
-
 #include "driver/output.h"
 
 namespace {
-
-int numberOf(const SettingText& text) { return std::atoi(text.c_str()); }
 
 void checkLcidSection(const CheckRecord& r, std::FILE* out) {
   const SettingText& lcid = r.identity.lcid;

@@ -1,6 +1,5 @@
 #include "passes/second_pass.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "driver/line_reader.h"
@@ -42,7 +41,7 @@ void rangeTest(std::string_view key, const SettingText& value, std::FILE* out, s
     std::fprintf(out, "*** Warning: %.*s has no setting.\n", keyLength, key.data());
     return;
   }
-  const std::int32_t n = std::atoi(value.c_str());
+  const std::int32_t n = numberOf(value);
   if (store != nullptr) *store = n;
   if (n > 100) {
     // A stored value above 100 stays as it is.
@@ -89,7 +88,7 @@ constexpr KeyRule kSecondPassKeys[] = {
     {"cCaptivity",
      [](CheckRecord& r, std::string_view, std::FILE* out) {
        const SettingText& value = r.line.valueToken;
-       if (!value.empty() && std::atoi(value.c_str()) > 20) {
+       if (!value.empty() && numberOf(value) > 20) {
          std::fprintf(out, "*** Warning: cCaptivity setting is greater than 20.\n");
        }
      }},

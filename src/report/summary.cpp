@@ -1,14 +1,10 @@
 #include "report/summary.h"
 
-#include <cstdlib>
-
 #include "driver/output.h"
 #include "driver/wrapping_int.h"
 #include "report/wrapped_list.h"
 
 namespace {
-
-int numberOf(const SettingText& text) { return std::atoi(text.c_str()); }
 
 void printFoodTypeLine(const CheckRecord& r, std::FILE* out) {
   const SettingText& food = r.behavior.keeperFoodType;
