@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/check_record.h"
-#include "driver/run_sequence.h"
+#include "base/check_record.h"
+#include "check/run_sequence.h"
 #include "reader_agreement.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/check_record.h"
-#include "driver/line_reader.h"
+#include "base/check_record.h"
+#include "base/line_reader.h"
 
 // The oracle's own comparisons would only send the fuzzer after branches of
 // the harness, so they are left out of its coverage.

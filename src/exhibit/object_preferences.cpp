@@ -1,6 +1,6 @@
 #include "exhibit/object_preferences.h"
 
-#include "driver/wrapping_int.h"
+#include "base/wrapping_int.h"
 #include "exhibit/shelter_items.h"
 
 namespace {

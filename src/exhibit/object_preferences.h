@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/check_record.h"
-#include "driver/fixed_text.h"
+#include "base/check_record.h"
+#include "base/fixed_text.h"
 #include "exhibit/catalog.h"
 
 // (value + habitat bonus) * 100 / footprint, wrapped to 32 bits. The bonus is

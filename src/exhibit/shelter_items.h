@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 #include "exhibit/catalog.h"
 
 // The shelter with the highest raw liking becomes the preferred one; the

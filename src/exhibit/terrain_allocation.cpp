@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "driver/wrapping_int.h"
+#include "base/wrapping_int.h"
 #include "exhibit/catalog.h"
 
 namespace {

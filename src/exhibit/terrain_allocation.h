@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Squares for a terrain liked with value v: v percent of exhibitSquares, rounded.
 std::int32_t squareCount(std::int32_t value, std::int32_t exhibitSquares);

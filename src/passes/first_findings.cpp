@@ -1,8 +1,8 @@
 #include "passes/first_findings.h"
 
 #include <algorithm>
-#include "driver/output.h"
-#include "driver/wrapping_int.h"
+#include "base/output.h"
+#include "base/wrapping_int.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Prints the structural errors and warnings in their fixed order, and puts
 // "1" into a missing or unusable density and a missing minimum count.

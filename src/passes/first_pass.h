@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Reads animalFile to its end. Prints only the two warnings about repeated
 // settings that differ, at the line where they arise.

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 template <typename Rule, std::size_t Count>
 class KeyTable {

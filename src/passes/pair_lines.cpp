@@ -1,8 +1,8 @@
 #include "passes/pair_lines.h"
 
 
-#include "driver/line_reader.h"
-#include "driver/output.h"
+#include "base/line_reader.h"
+#include "base/output.h"
 #include "exhibit/object_preferences.h"
 #include "exhibit/terrain_allocation.h"
 

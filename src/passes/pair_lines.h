@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Handles the current line, whose key is 'v'. Prints its own warnings at
 // once; hands each complete pair with a value above 0 to the terrain or

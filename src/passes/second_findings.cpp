@@ -1,6 +1,6 @@
 #include "passes/second_findings.h"
 
-#include "driver/output.h"
+#include "base/output.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Prints the second set of errors and warnings, in their fixed order.
 void reportSecondPassFindings(const CheckRecord& record, std::FILE* out);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "driver/line_reader.h"
+#include "base/line_reader.h"
 #include "passes/key_table.h"
 #include "passes/pair_lines.h"
 

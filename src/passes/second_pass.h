@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Reads animalFile again from where it stands (the caller rewinds it).
 // Range warnings and pair-line warnings are printed at once, in file order.

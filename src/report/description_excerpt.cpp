@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "driver/characters.h"
+#include "base/characters.h"
 
 namespace {
 

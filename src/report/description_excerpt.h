@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Prints "<name> description:" and, when description is not null, its first
 // line word-wrapped and a note of how many further lettered lines it holds.

@@ -1,7 +1,7 @@
 #include "report/summary.h"
 
-#include "driver/output.h"
-#include "driver/wrapping_int.h"
+#include "base/output.h"
+#include "base/wrapping_int.h"
 #include "report/wrapped_list.h"
 
 namespace {

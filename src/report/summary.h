@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Prints the summary lines in their fixed order from what the passes left.
 void printSummary(CheckRecord& record, std::FILE* out);

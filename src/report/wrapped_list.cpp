@@ -1,6 +1,6 @@
 #include "report/wrapped_list.h"
 
-#include "driver/characters.h"
+#include "base/characters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "driver/run_sequence.h"
+#include "check/run_sequence.h"
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"
 #include "passes/second_pass.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // A temporary file holding the given bytes, positioned at its start.
 class TempStream {

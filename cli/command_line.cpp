@@ -1,12 +1,12 @@
-#include "driver/command_line.h"
+#include "cli/command_line.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "driver/check_record.h"
-#include "driver/input_file.h"
-#include "driver/output.h"
-#include "driver/run_sequence.h"
+#include "base/check_record.h"
+#include "base/output.h"
+#include "check/run_sequence.h"
+#include "cli/input_file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 // A setting exactly as written in the file: at most 8 characters, empty when
 // the setting was not given or was given without a value.

@@ -1,8 +1,8 @@
-#include "driver/input_file.h"
+#include "cli/input_file.h"
 
 #include <sys/stat.h>
 
-#include "driver/platform.h"
+#include "cli/platform.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 // Prints the empty line, runs both passes with their findings, the
 // description and the summary. animalFile must be at its start and able to

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/characters.h"
-#include "driver/check_record.h"
+#include "base/characters.h"
+#include "base/check_record.h"
 
 // One newline and then one carriage return are removed, in that order.
 constexpr std::string_view trimLineEnd(std::string_view piece) {

@@ -1,4 +1,4 @@
-#include "driver/run_sequence.h"
+#include "check/run_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "driver/run_sequence.h"
+#include "check/run_sequence.h"
 
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"

@@ -1,11 +1,11 @@
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-#include "driver/wrapping_int.h"
+#include "base/wrapping_int.h"
 
 TEST(FixedText, WritesAreCutAtTheCapacity) {
   FixedText<8> text;

@@ -1,4 +1,4 @@
-#include "driver/check_record.h"
+#include "base/check_record.h"
 
 void setFirstPassDefaults(CheckRecord& record) {
   record.identity = IdentitySettings{};

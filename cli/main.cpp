@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "driver/command_line.h"
-#include "driver/platform.h"
+#include "cli/command_line.h"
+#include "cli/platform.h"
 
 int main(int argc, char** argv) {
   prepareProcess();
