@@ -45,6 +45,17 @@ int finishOutput(int status, StandardStreams streams) {
   return kExitCannotWrite;
 }
 
+// A file that opened but could not be read to its end ends the run with
+// its name and the reason, never as a report of what was read of it.
+void reportReadFault(const RunState& run, const char* animalPath, const char* descriptionPath,
+                     StandardStreams streams) {
+  const bool inDescription = run.readFault == ReadFault::DescriptionRead;
+  const char* what = run.readFault == ReadFault::AnimalRewind ? "go back to the start of" : "read";
+  std::fflush(streams.out);
+  std::fprintf(streams.err, "animal-check: could not %s %s: %s\n", what,
+               inDescription ? descriptionPath : animalPath, std::strerror(run.readError));
+}
+
 int checkFile(const char* animalPath, const char* descriptionPath, StandardStreams streams) {
   std::FILE* animalFile = openRewindable(animalPath);
   if (animalFile == nullptr) {
@@ -54,10 +65,12 @@ int checkFile(const char* animalPath, const char* descriptionPath, StandardStrea
   // A description that cannot be opened is no error: the heading stands alone.
   std::FILE* description = descriptionPath == nullptr ? nullptr : openRewindable(descriptionPath);
   CheckRecord record;
-  runCheck(record, animalFile, description, streams.out);
+  const bool complete = runCheck(record, animalFile, description, streams.out);
   std::fclose(animalFile);
   if (description != nullptr) std::fclose(description);
-  return finishOutput(kExitOk, streams);
+  if (complete) return finishOutput(kExitOk, streams);
+  reportReadFault(record.run, animalPath, descriptionPath, streams);
+  return finishOutput(kExitCannotRead, streams);
 }
 
 }  // namespace

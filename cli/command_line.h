@@ -11,6 +11,8 @@ struct StandardStreams {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitCannotOpen = 1;
+// An input file opened but a read or rewind of it failed.
+inline constexpr int kExitCannotRead = 1;
 inline constexpr int kExitCannotWrite = 2;
 
 // Runs the checker as its main would and returns the exit status.

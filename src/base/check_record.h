@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -154,6 +155,25 @@ struct ItemTally {
   ListText otherItemsList;
 };
 
+// Which input stopped the run: a read or rewind that failed after the file
+// was open. The run ends there rather than report lines it never read.
+enum class ReadFault { None, AnimalRead, AnimalRewind, DescriptionRead };
+
+// How the run went, and what a front end asked of it beyond the report.
+struct RunState {
+  ReadFault readFault = ReadFault::None;
+  int readError = 0;  // the errno of the failed read or rewind
+  // When set, each line of the animal file whose reading printed something
+  // is noted here (see base/line_marks.h); null for the command line.
+  std::FILE* lineMarks = nullptr;
+};
+
+// Records the first fault of a run; later steps do not run after it.
+inline void noteReadFault(RunState& run, ReadFault fault, int error) {
+  run.readFault = fault;
+  run.readError = error;
+}
+
 // Texts built only to be printed.
 struct ReportScratch {
   FixedText<79> abilitiesLine;  // at most 68 characters are ever put in
@@ -165,6 +185,7 @@ struct ReportScratch {
 };
 
 struct CheckRecord {
+  RunState run;
   LineTokens line;
   IdentitySettings identity;
   FileStructure structure;

@@ -1,5 +1,6 @@
 #include "base/line_reader.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -37,6 +38,7 @@ bool LineReader::refill() {
   end_ += got;
   if (got == 0 && std::ferror(file_) != 0) {
     failed_ = true;
+    error_ = errno;
     return false;
   }
   if (got == 0) atEnd_ = true;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -53,9 +54,22 @@ class LineReader {
     if (!nextPiece(length)) return false;
     const std::size_t start = begin_;
     begin_ += length;
+    // The pieces of a long line share its number; the piece after a line
+    // feed starts the next one.
+    lineNumber_ += startsLine_;
+    startsLine_ = block_[begin_ - 1] == '\n';
     text = trimLineEnd({block_.data() + start, textLength(start, length)});
     return true;
   }
+
+  // The line of the file the last piece lies on, counted by line feed from
+  // 1 as an editor counts it; 0 before the first piece.
+  std::int32_t lineNumber() const { return lineNumber_; }
+
+  // Whether the reading ended on a read error rather than the file's end,
+  // and the errno it left.
+  bool failed() const { return failed_; }
+  int error() const { return error_; }
 
  private:
   // The most an fgets with a 200-byte buffer reads in one call.
@@ -99,7 +113,10 @@ class LineReader {
   std::size_t end_ = 0;
   std::size_t nul_ = 0;    // the first NUL byte at or after begin_, or end_
   bool atEnd_ = false;     // the file has no more bytes
-  bool failed_ = false;    // a read failed: the passes stop as they would with fgets
+  bool failed_ = false;    // a read failed: no more pieces are handed out
+  int error_ = 0;          // errno of that read
+  std::int32_t lineNumber_ = 0;
+  std::int32_t startsLine_ = 1;  // 1 when the next piece begins a new line
   // Left unset: a small file costs no more than it fills.
   std::array<char, kBlockSize> block_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,64 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
     }
     EXPECT_GT(pieces, 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::int32_t> lineNumbersOfPieces(const std::string& bytes) {
+  TempStream file(bytes);
+  LineReader reader(file.get());
+  std::vector<std::int32_t> numbers;
+  std::string_view text;
+  while (reader.readLine(text)) numbers.push_back(reader.lineNumber());
+  return numbers;
+}
+
+// Lines are numbered as an editor numbers them: by line feed, so the pieces
+// of a long line share its number and a lone carriage return starts nothing.
+TEST(LineReader, NumbersPiecesByTheLineTheyLieOn) {
+  using Numbers = std::vector<std::int32_t>;
+  const std::string piece(199, 'a');
+  struct Case {
+    const char* note;
+    std::string bytes;
+    Numbers numbers;
+  } cases[] = {
+      {"one line a piece", "a\nb\nc", {1, 2, 3}},
+      {"empty lines count", "\n\nx\n", {1, 2, 3}},
+      {"CR LF ends a line once", "a\r\nb\r\n", {1, 2}},
+      {"a lone CR is no line end", "a\rb\nc\n", {1, 2}},
+      {"a long line in three pieces", piece + piece + "tail\nnext\n", {1, 1, 1, 2}},
+      {"199 characters, then the newline as a piece of its own", piece + "\nnext\n", {1, 1, 2}},
+      {"a NUL cuts the text, not the line", std::string("a\0b\nc\n", 6), {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(lineNumbersOfPieces(c.bytes), c.numbers);
+  }
+}
+
+TEST(LineReader, ReadErrorIsNotTheEndOfTheFile) {
+  for (const bool failAtOnce : {true, false}) {
+    SCOPED_TRACE(failAtOnce ? "before the first byte" : "after two lines");
+    std::FILE* file = openFailingStream("a\nb\nc\n", {failAtOnce ? 0u : 4u, false});
+    LineReader reader(file);
+    std::vector<std::string> pieces;
+    std::string_view text;
+    while (reader.readLine(text)) pieces.emplace_back(text);
+    EXPECT_TRUE(reader.failed());
+    EXPECT_EQ(reader.error(), EIO);
+    EXPECT_EQ(pieces, failAtOnce ? std::vector<std::string>{} : (std::vector<std::string>{"a", "b"}));
+    std::fclose(file);
+  }
+  TempStream whole("a\nb");
+  LineReader reader(whole.get());
+  std::string_view text;
+  while (reader.readLine(text)) {
+  }
+  EXPECT_FALSE(reader.failed());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "check/run_sequence.h"
 
+#include <cerrno>
+
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"
 #include "passes/second_findings.h"
@@ -7,17 +9,37 @@
 #include "report/description_excerpt.h"
 #include "report/summary.h"
 
-void runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out) {
+namespace {
+
+bool readAll(const CheckRecord& record) { return record.run.readFault == ReadFault::None; }
+
+// rewind would hide a failure; a file that cannot go back to its start
+// would give the second reading nothing.
+void rewindAnimalFile(CheckRecord& record, std::FILE* animalFile) {
+  if (std::fseek(animalFile, 0, SEEK_SET) != 0) noteReadFault(record.run, ReadFault::AnimalRewind, errno);
+  std::clearerr(animalFile);
+}
+
+}  // namespace
+
+bool runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out) {
   // Nothing the checks print comes before this empty line.
   std::fputc('\n', out);
   setFirstPassDefaults(record);
+  // Findings drawn from a reading that failed part-way would describe a
+  // file that does not exist, so a fault ends the run at once.
   runFirstPass(record, animalFile, out);
+  if (!readAll(record)) return false;
   reportFirstPassFindings(record, out);
   computeExhibitSize(record);
   setSecondPassDefaults(record);
-  std::rewind(animalFile);
+  rewindAnimalFile(record, animalFile);
+  if (!readAll(record)) return false;
   runSecondPass(record, animalFile, out);
+  if (!readAll(record)) return false;
   reportSecondPassFindings(record, out);
   printDescription(record, description, out);
+  if (!readAll(record)) return false;
   printSummary(record, out);
+  return true;
 }

@@ -11,5 +11,6 @@
 // Prints the empty line, runs both passes with their findings, the
 // description and the summary. animalFile must be at its start and able to
 // rewind; description may be null and must rewind too when given. Neither
-// stream is closed here.
-void runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out);
+// stream is closed here. False when a read or rewind failed: the run stops
+// after the step that met it, and record.run says which file and why.
+bool runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out);

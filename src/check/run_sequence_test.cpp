@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_stream.h"
 
@@ -96,6 +99,109 @@ TEST(RunSequence, HugeExhibitWrapsThePlantRockAndElevationCounts) {
     EXPECT_NE(out.find("most liked rock.\n"), std::string::npos);
     EXPECT_NE(out.find("nonadjacent squares should be elevated."), std::string::npos);
   }
+}
+
+// A read or rewind that fails after the file was opened ends the run at
+// the step that met it, with the file and the reason noted, instead of a
+// report of settings the checker never read.
+TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
+  const std::string animal = std::string(kBusyAnimal);
+  const std::string description = "A busy beast.\n\nIt is busy.\n";
+  struct Case {
+    const char* note;
+    FailingStreamPlan animalPlan;
+    FailingStreamPlan descriptionPlan;
+    ReadFault fault;
+    const char* lastText;  // the output ends with this
+  } cases[] = {
+      {"first reading", {40, false}, {}, ReadFault::AnimalRead, "\n"},
+      {"rewind", {static_cast<std::size_t>(-1), true}, {}, ReadFault::AnimalRewind,
+       "*** Warning: There is no [cCompatibleAnimals] section.\n"},
+      {"second reading", {animal.size() + animal.find("[cCompatibleTerrain]"), false}, {}, ReadFault::AnimalRead,
+       "*** Warning: cSickChance setting is greater than 100.\n"},
+      {"description's first line", {}, {0, false}, ReadFault::DescriptionRead, "Busy Beast description:\n"},
+      {"description's paragraph count", {}, {20, false}, ReadFault::DescriptionRead, "A busy beast.\n"},
+      {"description's rewind", {}, {static_cast<std::size_t>(-1), true}, ReadFault::DescriptionRead,
+       "A busy beast.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    std::FILE* animalFile = openFailingStream(animal, c.animalPlan);
+    std::FILE* descriptionFile = openFailingStream(description, c.descriptionPlan);
+    TempStream out;
+    CheckRecord record;
+    EXPECT_FALSE(runCheck(record, animalFile, descriptionFile, out.get()));
+    EXPECT_EQ(record.run.readFault, c.fault);
+    EXPECT_EQ(record.run.readError, EIO);
+    const std::string report = out.contents();
+    EXPECT_TRUE(report.ends_with(c.lastText)) << report;
+    std::fclose(animalFile);
+    std::fclose(descriptionFile);
+  }
+}
+
+struct LineMark {
+  std::string text;  // the report's bytes the mark covers
+  int line;
+};
+
+std::vector<LineMark> markedOutput(const std::string& animal) {
+  TempStream input(animal);
+  TempStream out;
+  TempStream marks;
+  CheckRecord record;
+  record.run.lineMarks = marks.get();
+  EXPECT_TRUE(runCheck(record, input.get(), nullptr, out.get()));
+  const std::string report = out.contents();
+  std::istringstream listed(marks.contents());
+  std::vector<LineMark> found;
+  long start = 0;
+  long end = 0;
+  int line = 0;
+  while (listed >> start >> end >> line) found.push_back({report.substr(start, end - start), line});
+  return found;
+}
+
+// Every warning printed while a line was read is marked with that line, in
+// both readings, also where the line is long enough to be read in pieces.
+TEST(RunSequence, MarksTheLineEachWarningWasPrintedFor) {
+  const std::string animal =
+      "cAnimalDensity = 5\n"                                  // 1
+      "cAnimalDensity = 6\r\n"                               // 2: differs, first reading
+      "; a note\n"                                           // 3
+      "cSickChance = 200 " + std::string(181, ';') + "cCaptivity = 30\n"  // 4: two pieces
+      "\n"                                                   // 5
+      "[cSuitableObjects]\n"                                 // 6
+      "v 7011\n"                                             // 7
+      "v =x\n"                                               // 8
+      "v = 7011\n"                                           // 9
+      "v = 5x\n";                                            // 10
+  const std::vector<LineMark> marks = markedOutput(animal);
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"*** Warning: There are different cAnimalDensity settings.\n", 2},
+      {"*** Warning: cSickChance setting is greater than 100.\n", 4},
+      {"*** Warning: cCaptivity setting is greater than 20.\n", 4},
+      {"*** Warning: 'v' is missing an '=' after it.\n", 7},
+      {"*** Warning: Recommend space after '=' in 'v ='.\n", 8},
+      {"*** Warning: 'v =' value of '5x' is not a valid number.\n", 10},
+  };
+  ASSERT_EQ(marks.size(), expected.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_EQ(marks[i].text, expected[i].first) << i;
+    EXPECT_EQ(marks[i].line, expected[i].second) << i;
+  }
+}
+
+// Keeping marks changes nothing in the report itself.
+TEST(RunSequence, MarksLeaveTheReportAsItIs) {
+  TempStream input(kBusyAnimal);
+  TempStream out;
+  TempStream marks;
+  CheckRecord record;
+  record.run.lineMarks = marks.get();
+  runCheck(record, input.get(), nullptr, out.get());
+  EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
+  EXPECT_FALSE(marks.contents().empty());
 }
 
 }  // namespace

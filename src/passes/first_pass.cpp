@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/line_marks.h"
 #include "base/line_reader.h"
 #include "passes/key_table.h"
 
@@ -138,6 +139,9 @@ void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
   std::string_view text;
   while (reader.readLine(text)) {
     if (!splitKey(record.line, text)) continue;
+    const long start = reportOffset(record, out);
     dispatchFirstPassKey(record, out);
+    markLine(record, out, start, reader.lineNumber());
   }
+  if (reader.failed()) noteReadFault(record.run, ReadFault::AnimalRead, reader.error());
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/line_marks.h"
 #include "base/line_reader.h"
 #include "passes/key_table.h"
 #include "passes/pair_lines.h"
@@ -171,6 +172,9 @@ void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
     splitValue(record.line);
     if (isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
     watchMarkers(record);
+    const long start = reportOffset(record, out);
     dispatchSecondPassKey(record, out);
+    markLine(record, out, start, reader.lineNumber());
   }
+  if (reader.failed()) noteReadFault(record.run, ReadFault::AnimalRead, reader.error());
 }

@@ -5,6 +5,7 @@
 
 #include "base/check_record.h"
 
-// Reads animalFile again from where it stands (the caller rewinds it).
-// Range warnings and pair-line warnings are printed at once, in file order.
+// Reads animalFile again from where it stands (the caller rewinds it), to
+// its end or to a read error, which it notes in record.run. Range warnings
+// and pair-line warnings are printed at once, in file order.
 void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out);

@@ -1,5 +1,6 @@
 #include "report/description_excerpt.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "base/characters.h"
@@ -20,7 +21,6 @@ void printExcerptLine(const char* text, std::size_t length, std::FILE* out) {
 // Lines holding at least one letter, the first and an unterminated last
 // line included; only line feeds separate lines.
 std::int32_t countLetteredLines(std::FILE* description) {
-  std::rewind(description);
   std::int32_t count = 0;
   bool hasLetter = false;
   for (int c = std::fgetc(description); c != EOF; c = std::fgetc(description)) {
@@ -82,6 +82,20 @@ void printParagraphNote(std::int32_t paragraphCount, std::FILE* out) {
   }
 }
 
+// A description that opened but could not be read to its end would give a
+// wrong excerpt or count; the run stops instead of printing either.
+bool descriptionReadFailed(CheckRecord& record, std::FILE* description) {
+  if (std::ferror(description) == 0) return false;
+  noteReadFault(record.run, ReadFault::DescriptionRead, errno);
+  return true;
+}
+
+bool rewindDescription(CheckRecord& record, std::FILE* description) {
+  if (std::fseek(description, 0, SEEK_SET) == 0) return true;
+  noteReadFault(record.run, ReadFault::DescriptionRead, errno);
+  return false;
+}
+
 }  // namespace
 
 void printDescription(CheckRecord& record, std::FILE* description, std::FILE* out) {
@@ -90,8 +104,12 @@ void printDescription(CheckRecord& record, std::FILE* description, std::FILE* ou
                displayName.empty() ? record.identity.typeSetting.c_str() : displayName.c_str());
   if (description == nullptr) return;
   record.report.paragraphCount = 0;
-  if (printFirstLine(record.report.excerptWindow.data(), description, out)) {
+  const bool endedInLineBreak = printFirstLine(record.report.excerptWindow.data(), description, out);
+  if (descriptionReadFailed(record, description)) return;
+  if (endedInLineBreak) {
+    if (!rewindDescription(record, description)) return;
     record.report.paragraphCount = countLetteredLines(description);
+    if (descriptionReadFailed(record, description)) return;
   }
   printParagraphNote(record.report.paragraphCount, out);
 }

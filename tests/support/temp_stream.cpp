@@ -1,6 +1,11 @@
 #include "support/temp_stream.h"
 
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "check/run_sequence.h"
 #include "passes/first_findings.h"
@@ -23,6 +28,50 @@ std::string TempStream::contents() const {
   std::size_t got;
   while ((got = std::fread(block, 1, sizeof block, file_)) > 0) text.append(block, got);
   return text;
+}
+
+namespace {
+
+struct FailingSource {
+  std::string bytes;
+  FailingStreamPlan plan;
+  std::size_t position = 0;
+  std::size_t delivered = 0;  // over every reading, so a second reading can fail
+};
+
+ssize_t readFailing(void* cookie, char* buffer, std::size_t size) {
+  auto& source = *static_cast<FailingSource*>(cookie);
+  if (source.delivered >= source.plan.failAfter) {
+    errno = EIO;
+    return -1;
+  }
+  std::size_t n = std::min({size, source.bytes.size() - source.position, source.plan.failAfter - source.delivered});
+  std::memcpy(buffer, source.bytes.data() + source.position, n);
+  source.position += n;
+  source.delivered += n;
+  return static_cast<ssize_t>(n);
+}
+
+int seekFailing(void* cookie, off64_t* offset, int whence) {
+  auto& source = *static_cast<FailingSource*>(cookie);
+  if (source.plan.failSeek || whence != SEEK_SET) {
+    errno = EIO;
+    return -1;
+  }
+  source.position = std::min(static_cast<std::size_t>(*offset), source.bytes.size());
+  return 0;
+}
+
+int closeFailing(void* cookie) {
+  delete static_cast<FailingSource*>(cookie);
+  return 0;
+}
+
+}  // namespace
+
+std::FILE* openFailingStream(std::string_view bytes, FailingStreamPlan plan) {
+  auto* source = new FailingSource{std::string(bytes), plan};
+  return fopencookie(source, "r", {readFailing, nullptr, seekFailing, closeFailing});
 }
 
 std::string checkOutput(CheckRecord& record, std::string_view animal) {

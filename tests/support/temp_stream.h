@@ -23,6 +23,16 @@ class TempStream {
   std::FILE* file_;
 };
 
+// A read-only stream over bytes that fails as a disk or pipe can: reads give
+// EIO once failAfter bytes have been read in total (counting every reading),
+// and with failSeek a seek gives EIO. Used to show that a failed read or
+// rewind is never taken for the end of the file.
+struct FailingStreamPlan {
+  std::size_t failAfter = static_cast<std::size_t>(-1);
+  bool failSeek = false;
+};
+std::FILE* openFailingStream(std::string_view bytes, FailingStreamPlan plan);
+
 // Runs the whole check on the given animal file bytes (and description bytes
 // when given) and returns what it printed.
 std::string checkOutput(std::string_view animal, const std::string* description = nullptr);
