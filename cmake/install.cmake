@@ -2,18 +2,15 @@
 #
 # Linux: the program in bin, its man page, and the README, licence and
 # changelog in the documentation folder.
-# Windows: one flat folder a modder unpacks anywhere: the program, the
-# drag-and-drop launcher, and the README and licence as CR LF text files, so
-# that every Windows editor shows them right.
+# Windows: one flat folder a modder unpacks anywhere: the program (files are
+# dropped onto it), and the README and licence as CR LF text files, so that
+# every Windows editor shows them right.
 include(GNUInstallDirs)
 
 if(WIN32)
   set(windows_texts "${CMAKE_CURRENT_BINARY_DIR}/windows-texts")
   configure_file("${PROJECT_SOURCE_DIR}/packaging/README-windows.txt"
                  "${windows_texts}/README.txt" @ONLY NEWLINE_STYLE CRLF)
-  # cmd misreads labels and goto in batch files with bare LF line ends.
-  configure_file("${PROJECT_SOURCE_DIR}/packaging/animal-check-launcher.bat"
-                 "${windows_texts}/animal-check-launcher.bat" @ONLY NEWLINE_STYLE CRLF)
   configure_file("${PROJECT_SOURCE_DIR}/LICENSE"
                  "${windows_texts}/LICENSE.txt" @ONLY NEWLINE_STYLE CRLF)
 
@@ -22,7 +19,6 @@ if(WIN32)
             "${windows_texts}/README.txt"
             "${windows_texts}/LICENSE.txt"
           DESTINATION .)
-  install(PROGRAMS "${windows_texts}/animal-check-launcher.bat" DESTINATION .)
   return()
 endif()
 
