@@ -61,6 +61,7 @@ test-windows: windows
 package:
 	tools/install-deps.sh package
 	packaging/make_packages.sh
+	tests/packaging/check_packages.sh
 
 clean:
 	rm -rf build
