@@ -59,7 +59,8 @@ const char* describeWriteError(int error) {
 
 // Explorer starts a console program in a new console of its own, which
 // closes when the program ends; a shell or script shares its console with
-// the program, so there it is attached to two or more processes.
+// the program, so there it is attached to two or more processes. (Wine run
+// straight from a Unix terminal gives the program a console of its own too.)
 bool ownsConsoleWindow() {
   DWORD processes[2];
   if (GetConsoleProcessList(processes, 2) != 1) return false;

@@ -3,7 +3,7 @@
 # lintian finds no error and no warning in the .deb; the .deb and the .tar.gz
 # hold the program, its documentation for people who installed it and the
 # bundled example, which runs as the man page shows it; the Windows .zip holds
-# the program, its texts and the example, and no launcher.
+# the program, its texts and the example, and nothing else.
 #
 #   tests/packaging/check_packages.sh
 #
