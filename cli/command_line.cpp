@@ -7,6 +7,7 @@
 #include "base/output.h"
 #include "check/run_sequence.h"
 #include "cli/input_file.h"
+#include "cli/platform.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::FILE* openRewindable(const char* path) {
 int finishOutput(int status, StandardStreams streams) {
   if (std::fflush(streams.out) == 0 && std::ferror(streams.out) == 0) return status;
   const int error = errno;
-  std::fprintf(streams.err, "animal-check: could not write the report: %s\n", std::strerror(error));
+  std::fprintf(streams.err, "animal-check: could not write the report: %s\n", describeWriteError(error));
   return kExitCannotWrite;
 }
 

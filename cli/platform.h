@@ -1,12 +1,24 @@
-// What the operating system needs before the checker writes anything, and
-// where a temporary copy of an input may live.
+// What the operating system needs before the checker writes anything, where a
+// temporary copy of an input may live, and what differs when the program was
+// started in a console window of its own.
 #pragma once
 
 #include <cstdio>
 
-// Makes write failures visible as errors the checker can report.
+// Makes write failures visible as errors the checker can report, and on
+// Windows lets the console show the UTF-8 names and texts the program prints.
 void prepareProcess();
 
 // A new, empty file for reading and writing in binary, removed when closed;
 // null when none can be made.
 std::FILE* openScratchFile();
+
+// Why the last write failed, given the errno it left: the system's own words,
+// with a closed pipe said as such on every system.
+const char* describeWriteError(int error);
+
+// True when the program was started in a console window that closes with it
+// (on Windows: a file dropped onto the .exe in Explorer, or a double click),
+// reading from and writing to that window. Never true when it runs in a
+// console, a script or with its input or output redirected.
+bool ownsConsoleWindow();

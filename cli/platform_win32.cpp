@@ -2,8 +2,36 @@
 
 #include <windows.h>
 
-// Windows reports a closed pipe as a failed write already.
-void prepareProcess() {}
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The console's code pages before the program changed them; 0 when unchanged.
+UINT savedInputCodePage = 0;
+UINT savedOutputCodePage = 0;
+
+// The console belongs to the shell that started the program too, so it gets
+// its own code pages back.
+void restoreConsoleCodePages() {
+  if (savedInputCodePage != 0) SetConsoleCP(savedInputCodePage);
+  if (savedOutputCodePage != 0) SetConsoleOutputCP(savedOutputCodePage);
+}
+
+}  // namespace
+
+// The manifest makes every narrow text of the program UTF-8: its arguments,
+// the names it opens, what it prints. A console reads the bytes it is given
+// in its own code page, so it is switched to UTF-8 for the run. Windows
+// reports a closed pipe as a failed write already.
+void prepareProcess() {
+  const UINT input = GetConsoleCP();
+  const UINT output = GetConsoleOutputCP();
+  if (input != 0 && input != CP_UTF8 && SetConsoleCP(CP_UTF8)) savedInputCodePage = input;
+  if (output != 0 && output != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) savedOutputCodePage = output;
+  if (savedInputCodePage != 0 || savedOutputCodePage != 0) std::atexit(restoreConsoleCodePages);
+}
 
 // The C runtime's tmpfile puts its file in the root of the current drive,
 // which ordinary users often may not write to; the user's temporary folder
@@ -18,4 +46,25 @@ std::FILE* openScratchFile() {
   std::FILE* file = std::fopen(path, "w+bTD");
   if (file == nullptr) DeleteFileA(path);
   return file;
+}
+
+// The C runtime turns a write into a pipe whose reader has gone into EINVAL;
+// the system's own error of that write still says what happened. Windows
+// gives ERROR_NO_DATA for it, Wine ERROR_PIPE_NOT_CONNECTED.
+const char* describeWriteError(int error) {
+  const DWORD cause = GetLastError();
+  if (cause == ERROR_BROKEN_PIPE || cause == ERROR_NO_DATA || cause == ERROR_PIPE_NOT_CONNECTED) error = EPIPE;
+  return std::strerror(error);
+}
+
+// Explorer starts a console program in a new console of its own, which
+// closes when the program ends; a shell or script shares its console with
+// the program, so there it is attached to two or more processes. (Wine run
+// straight from a Unix terminal gives the program a console of its own too.)
+bool ownsConsoleWindow() {
+  DWORD processes[2];
+  if (GetConsoleProcessList(processes, 2) != 1) return false;
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
+         GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }

@@ -1,19 +1,16 @@
 # What `cmake --install` puts where, and so what the packages hold.
 #
-# Linux: the program in bin, its man page, and the README, licence and
-# changelog in the documentation folder.
-# Windows: one flat folder a modder unpacks anywhere: the program, the
-# drag-and-drop launcher, and the README and licence as CR LF text files, so
-# that every Windows editor shows them right.
+# Linux: the program in bin, its man page, and the documentation folder
+# described below.
+# Windows: one flat folder a modder unpacks anywhere: the program (files are
+# dropped onto it), the README and licence as CR LF text files, so that every
+# Windows editor shows them right, and the bundled example in examples.
 include(GNUInstallDirs)
 
 if(WIN32)
   set(windows_texts "${CMAKE_CURRENT_BINARY_DIR}/windows-texts")
   configure_file("${PROJECT_SOURCE_DIR}/packaging/README-windows.txt"
                  "${windows_texts}/README.txt" @ONLY NEWLINE_STYLE CRLF)
-  # cmd misreads labels and goto in batch files with bare LF line ends.
-  configure_file("${PROJECT_SOURCE_DIR}/packaging/animal-check-launcher.bat"
-                 "${windows_texts}/animal-check-launcher.bat" @ONLY NEWLINE_STYLE CRLF)
   configure_file("${PROJECT_SOURCE_DIR}/LICENSE"
                  "${windows_texts}/LICENSE.txt" @ONLY NEWLINE_STYLE CRLF)
 
@@ -22,32 +19,49 @@ if(WIN32)
             "${windows_texts}/README.txt"
             "${windows_texts}/LICENSE.txt"
           DESTINATION .)
-  install(PROGRAMS "${windows_texts}/animal-check-launcher.bat" DESTINATION .)
+  install(FILES examples/red_panda.uca examples/red_panda.txt DESTINATION examples)
   return()
 endif()
 
 install(TARGETS animal-check RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-# Man pages are installed compressed, as Debian and most distributions keep
-# them; without gzip the plain page works just as well.
-set(man_page "${PROJECT_SOURCE_DIR}/packaging/animal-check.1")
+# Man pages and changelogs are installed compressed, as Debian policy wants
+# them and most distributions keep them; without gzip the plain files work
+# just as well. Installs SOURCE as NAME(.gz) into DESTINATION.
 find_program(ANIMAL_CHECK_GZIP gzip)
 mark_as_advanced(ANIMAL_CHECK_GZIP)
-if(ANIMAL_CHECK_GZIP)
-  set(man_page_copy "${CMAKE_CURRENT_BINARY_DIR}/man/animal-check.1")
-  # -n leaves the file's name and time out, so the same page gives the same bytes.
+function(animal_check_install_compressed source name destination)
+  if(NOT ANIMAL_CHECK_GZIP)
+    install(FILES "${source}" DESTINATION "${destination}" RENAME "${name}")
+    return()
+  endif()
+  set(copy "${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}")
+  # -n leaves the file's name and time out, so the same text gives the same bytes.
   add_custom_command(
-    OUTPUT "${man_page_copy}.gz"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${man_page}" "${man_page_copy}"
-    COMMAND "${ANIMAL_CHECK_GZIP}" -9 -n -f "${man_page_copy}"
-    DEPENDS "${man_page}"
-    COMMENT "Compressing the man page"
+    OUTPUT "${copy}.gz"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${copy}"
+    COMMAND "${ANIMAL_CHECK_GZIP}" -9 -n -f "${copy}"
+    DEPENDS "${source}"
+    COMMENT "Compressing ${name}"
     VERBATIM)
-  add_custom_target(animal-check-man-page ALL DEPENDS "${man_page_copy}.gz")
-  install(FILES "${man_page_copy}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-else()
-  install(FILES "${man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-endif()
+  string(MAKE_C_IDENTIFIER "compress_${name}" target)
+  add_custom_target("${target}" ALL DEPENDS "${copy}.gz")
+  install(FILES "${copy}.gz" DESTINATION "${destination}")
+endfunction()
 
-install(FILES LICENSE CHANGELOG.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
+animal_check_install_compressed("${PROJECT_SOURCE_DIR}/packaging/animal-check.1" animal-check.1
+                                "${CMAKE_INSTALL_MANDIR}/man1")
+
+# The documentation folder: a README for someone who installed the program
+# (the repository's README is for contributors), the licence, the program's
+# changelog, the Debian package's own changelog and machine-readable
+# copyright, and the bundled example that the man page runs; and what lintian
+# is told about the package.
+install(FILES packaging/README-linux.md DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME README.md)
+install(FILES LICENSE packaging/debian/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+animal_check_install_compressed("${PROJECT_SOURCE_DIR}/CHANGELOG.md" changelog "${CMAKE_INSTALL_DOCDIR}")
+animal_check_install_compressed("${PROJECT_SOURCE_DIR}/packaging/debian/changelog" changelog.Debian
+                                "${CMAKE_INSTALL_DOCDIR}")
+install(FILES examples/red_panda.uca examples/red_panda.txt DESTINATION "${CMAKE_INSTALL_DOCDIR}/examples")
+install(FILES packaging/debian/lintian-overrides DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
+        RENAME animal-check)

@@ -42,6 +42,15 @@ else()
   set(CPACK_STRIP_FILES ON)
 
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  # The first packaging of this version: 1.0.0-1. A Debian revision makes it a
+  # non-native package, whose own changelog is changelog.Debian.gz beside the
+  # program's changelog.gz; its top entry must name this very version.
+  set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+  set(debian_version "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+  file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/debian/changelog" debian_top LIMIT_COUNT 1)
+  if(NOT debian_top MATCHES "^animal-check \\(${debian_version}\\) ")
+    message(WARNING "packaging/debian/changelog does not begin with an entry for ${debian_version}")
+  endif()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ANIMAL_CHECK_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

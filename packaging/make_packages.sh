@@ -2,7 +2,7 @@
 # Makes the release packages into build/packages:
 #   animal-check_VERSION_ARCH.deb               Debian package (Linux release build)
 #   animal-check-VERSION-linux-ARCH.tar.gz      the same files for any Linux
-#   animal-check-VERSION-windows-x86_64.zip     the Windows .exe, launcher and README
+#   animal-check-VERSION-windows-x86_64.zip     the Windows .exe, README and licence
 # Run from anywhere, usually as `make package`. The Windows build needs the
 # Debian package g++-mingw-w64-x86-64.
 set -euo pipefail
@@ -35,7 +35,7 @@ cmp -s "$unpacked/animal-check.exe" build/windows/animal-check.exe || {
   echo "$0: the .exe in the zip differs from build/windows/animal-check.exe" >&2
   exit 1
 }
-for text in README.txt LICENSE.txt animal-check-launcher.bat; do
+for text in README.txt LICENSE.txt; do
   if [ ! -s "$unpacked/$text" ] || grep -q -v $'\r$' "$unpacked/$text"; then
     echo "$0: $text in the zip is missing or has lines without CR LF" >&2
     exit 1

@@ -3,14 +3,15 @@
 # lacks. Usage: tools/install-deps.sh run|test|package
 #   run      what building and running the checker needs
 #   test     everything `make test` needs: both compilers, GoogleTest, the
-#            fuzzer runtime, and mingw-w64 with Wine for the Windows build
-#   package  that and dpkg-dev, which reads the .deb's dependencies
+#            fuzzer runtime, mingw-w64 with Wine for the Windows build, and
+#            what makes and checks the packages
+#   package  what `make package` needs: the Linux and Windows builds,
+#            dpkg-dev, which reads the .deb's dependencies, and lintian
 set -euo pipefail
 
 run_packages=(g++ cmake ninja-build make)
-test_packages=("${run_packages[@]}" clang libgtest-dev libclang-rt-14-dev
-               g++-mingw-w64-x86-64 wine wine64)
-package_packages=("${test_packages[@]}" dpkg-dev)
+package_packages=("${run_packages[@]}" g++-mingw-w64-x86-64 dpkg-dev lintian)
+test_packages=("${package_packages[@]}" clang libgtest-dev libclang-rt-14-dev wine wine64)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

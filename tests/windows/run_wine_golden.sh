@@ -19,8 +19,10 @@
 # Wine runs headless in a prefix of its own beside the .exe
 # (build/windows/wineprefix), made once on the first run. After the golden
 # cases a few checks of the command line follow: the usage text, a missing
-# animal file, a path typed at the prompt, a report that cannot be written,
-# and the drag-and-drop launcher of the Windows package.
+# animal file, a path typed at the prompt, a report that cannot be written or
+# whose reader went away, file names in any script and with the characters
+# cmd treats specially, the version resource, and waiting for Enter only in
+# a console window of the program's own.
 #
 # GOLDEN_DIR, TEXT_MODE_LIST and WINDOWS_EXPECTED_DIR point the runner at
 # other cases, which is handy when trying out the runner itself.
@@ -84,13 +86,20 @@ init_prefix() {
   mv -T "$fresh" "$prefix" 2>/dev/null || rm -rf "$fresh"
 }
 
+# Runs a Windows program under Wine, stopped when it hangs. Wine turns the
+# Unix arguments and file names into Windows ones in the Unix locale's
+# encoding, so that is UTF-8 whatever the caller's locale.
+wine_run() {
+  LC_ALL=C.UTF-8 timeout "$case_timeout" wine "$@"
+}
+
 # Runs the checker in directory $1 with standard input from $2, standard
 # output to $3, standard error to $3.err; the other arguments are its
 # arguments. Leaves the exit status in $run_status.
 run_exe() {
   local dir=$1 input=$2 output=$3
   shift 3
-  (cd "$dir" && timeout "$case_timeout" wine "$exe" "$@" <"$input" >"$output" 2>"$output.err")
+  (cd "$dir" && wine_run "$exe" "$@" <"$input" >"$output" 2>"$output.err")
   run_status=$?
 }
 
@@ -207,7 +216,7 @@ if [ ${#case_files[@]} -eq 0 ]; then
 fi
 
 prompt_case=""
-launcher_case=""
+drop_case=""
 for case_file in "${case_files[@]}"; do
   name=$(basename "$case_file" .uca)
   inputs=("$golden_dir/$name.uca")
@@ -266,12 +275,12 @@ for case_file in "${case_files[@]}"; do
   judge "$name" "$work_dir/$name.expected-crlf" "$actual" "$expected_status" || continue
 
   # A plain case without a description can also be typed at the prompt, and
-  # one with a description can be dropped onto the launcher.
+  # one with a description stands for the files a modder drops.
   if [ -z "$how" ] && [ "$expected_status" = 0 ]; then
     if [ ${#args[@]} -eq 1 ]; then
       [ -n "$prompt_case" ] || prompt_case=$name
     else
-      [ -n "$launcher_case" ] || launcher_case=$name
+      [ -n "$drop_case" ] || drop_case=$name
     fi
   fi
 done
@@ -318,7 +327,7 @@ fi
 
 # A report that cannot be written must not pass as a success.
 if [ -w /dev/full ]; then
-  (cd "$scratch" && timeout "$case_timeout" wine "$exe" -h </dev/null >/dev/full 2>"$scratch/full.err")
+  (cd "$scratch" && wine_run "$exe" -h </dev/null >/dev/full 2>"$scratch/full.err")
   run_status=$?
   if [ "$run_status" != 2 ]; then
     fail "windows.write-failure" "exit status $run_status, expected 2"
@@ -329,32 +338,155 @@ if [ -w /dev/full ]; then
   fi
 fi
 
-# The launcher of the Windows package, with CR LF line ends as it is shipped.
-# Explorer may hand over two dropped files in either order, so the
-# description comes first here and the launcher must still check the animal
-# file. Only the start of the output is compared: what pause prints after it
-# is the system's own text.
-launcher_source="$here/../../packaging/animal-check-launcher.bat"
-[ -n "$launcher_case" ] || launcher_case=$prompt_case
-if [ -f "$launcher_source" ] && [ -n "$launcher_case" ]; then
-  launcher_dir="$scratch/launcher"
-  mkdir -p "$launcher_dir"
-  cp "$exe" "$launcher_dir/animal-check.exe"
-  sed 's/$/\r/' "$launcher_source" >"$launcher_dir/animal-check-launcher.bat"
-  cp "$golden_dir/$launcher_case".* "$launcher_dir/"
-  dropped=("$launcher_case.uca")
-  [ -f "$golden_dir/$launcher_case.desc" ] && dropped=("$launcher_case.desc" "$launcher_case.uca")
-  {
-    cat "$work_dir/$launcher_case.expected-crlf"
-    printf '\r\n'
-  } >"$scratch/launcher.expected"
-  # The key that pause waits for.
-  printf 'x\r\n' >"$scratch/launcher.input"
-  (cd "$launcher_dir" && timeout "$case_timeout" wine cmd /c animal-check-launcher.bat "${dropped[@]}" \
-    <"$scratch/launcher.input" >"$scratch/launcher.actual" 2>&1)
+# A reader that has gone away closes the pipe: the message says so, in the
+# same words as on Linux, not in the C runtime's "Invalid argument".
+if [ -n "$drop_case" ]; then
+  printf 'animal-check: could not write the report: Broken pipe\r\n' >"$scratch/pipe.expected"
+  (
+    cd "$golden_dir" || exit 2
+    wine_run "$exe" "$drop_case.uca" </dev/null 2>"$scratch/pipe.actual" | true
+    exit "${PIPESTATUS[0]}"
+  )
   run_status=$?
-  head -c "$(wc -c <"$scratch/launcher.expected")" "$scratch/launcher.actual" >"$scratch/launcher.start"
-  judge "windows.launcher ($launcher_case)" "$scratch/launcher.expected" "$scratch/launcher.start" 0
+  judge "windows.closed-pipe" "$scratch/pipe.expected" "$scratch/pipe.actual" 2
+fi
+
+# --- File names ---------------------------------------------------------------
+
+# The manifest makes the program's narrow texts UTF-8, so a name outside the
+# system's language setting opens, and characters that cmd treats specially
+# reach the program untouched, as Explorer hands over a dropped file.
+if [ -n "$drop_case" ]; then
+  names_dir="$scratch/names"
+  mkdir -p "$names_dir"
+  file_names=(
+    "жираф"                         # Cyrillic
+    "Éléphant à l'été"              # accented letters, an apostrophe, spaces
+    "a&b" "100%" "50%PATH%" "wow!" "x^y" "(copy) 2"
+    "жираф Élan (café) & 100% ^ !"  # all of them at once
+  )
+  for base in "${file_names[@]}"; do
+    cp "$golden_dir/$drop_case.uca" "$names_dir/$base.uca"
+    cp "$golden_dir/$drop_case.desc" "$names_dir/$base описание.txt"
+    run_exe "$names_dir" /dev/null "$scratch/name.actual" "$base.uca" "$base описание.txt"
+    judge "windows.file-name ($base)" "$work_dir/$drop_case.expected-crlf" "$scratch/name.actual" 0
+  done
+
+  # The report names a file that cannot be opened in the bytes it was given.
+  missing_name="нет & 100% ^ (Élan).uca"
+  printf 'File %s could not be opened,\r\n' "$missing_name" >"$scratch/missing-name.expected"
+  run_exe "$names_dir" /dev/null "$scratch/missing-name.actual" "$missing_name"
+  judge "windows.file-name (missing)" "$scratch/missing-name.expected" "$scratch/missing-name.actual" 1
+
+  # Typed at the prompt, such a name opens too.
+  if [ -n "$prompt_case" ]; then
+    typed_name="${file_names[-1]} typed.uca"
+    cp "$golden_dir/$prompt_case.uca" "$names_dir/$typed_name"
+    printf '%s\r\n' "$typed_name" >"$scratch/name-prompt.input"
+    {
+      printf 'Which Wildhold animal uca or ai file do you want checked?\r\n'
+      cat "$work_dir/$prompt_case.expected-crlf"
+    } >"$scratch/name-prompt.expected"
+    run_exe "$names_dir" "$scratch/name-prompt.input" "$scratch/name-prompt.actual"
+    judge "windows.file-name (prompt)" "$scratch/name-prompt.expected" "$scratch/name-prompt.actual" 0
+  fi
+fi
+
+# --- Version resource ---------------------------------------------------------
+
+# What Explorer's Properties show, read with the same system calls by a helper
+# built beside the program; the values come from CMakeLists.txt and LICENSE.
+version_info="$exe_dir/tests/windows/version_info.exe"
+if [ ! -f "$version_info" ]; then
+  fail "windows.version-resource" "no $version_info; build the windows preset with BUILD_TESTING on"
+else
+  project_line=$(grep -m 1 '^project(animal-check ' "$here/../../CMakeLists.txt")
+  version=$(sed 's/.* VERSION \([0-9.]*\) .*/\1/' <<<"$project_line")
+  description=$(sed 's/.* DESCRIPTION "\([^"]*\)".*/\1/' <<<"$project_line")
+  copyright=$(grep -m 1 '^Copyright ' "$here/../../LICENSE")
+  holder=$(sed 's/^Copyright ([cC]) [0-9-]* //' <<<"$copyright")
+  {
+    printf 'fixed FileVersion=%s.0\r\n' "$version"
+    printf '%s\r\n' "CompanyName=$holder" "FileDescription=$description" "FileVersion=$version" \
+      "InternalName=animal-check" "LegalCopyright=$copyright" "OriginalFilename=animal-check.exe" \
+      "ProductName=animal-check" "ProductVersion=$version"
+  } >"$scratch/version.expected"
+  (cd "$exe_dir" && wine_run "$version_info" "$(basename "$exe")" </dev/null >"$scratch/version.actual" 2>&1)
+  run_status=$?
+  judge "windows.version-resource" "$scratch/version.expected" "$scratch/version.actual" 0
+fi
+
+# --- A console window of its own -----------------------------------------------
+
+# Dropped onto the .exe in Explorer, the program runs in a console window of
+# its own that closes when it ends, so it waits for Enter; run in a console,
+# a script or with redirected input or output it must never wait. Wine gives
+# a program started straight from a terminal a console of its own, with no
+# other Windows process in it, so a pseudo-terminal (script) stands in for
+# Explorer's new window; that console draws with escape sequences, which are
+# turned back into text before looking. Explorer may hand over two dropped
+# files in either order: the description comes first here.
+console_render() {
+  sed -e 's/\x1b\[[0-9]*C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$1"
+}
+# Runs shell command $2 in a pseudo-terminal in directory $1, with Enter
+# pressed once a second when $3 is "enter" and nothing typed otherwise; the
+# screen goes to $4.
+run_in_console() {
+  local dir=$1 command=$2 keys=$3 screen=$4 feeder
+  if [ "$keys" = enter ]; then
+    exec {keyboard}< <(while sleep 1; do printf '\r'; done)
+  else
+    exec {keyboard}< <(sleep "$case_timeout")
+  fi
+  feeder=$!
+  (cd "$dir" && LC_ALL=C.UTF-8 timeout "$case_timeout" script -qec "$command" /dev/null <&"$keyboard" >"$screen" 2>&1)
+  run_status=$?
+  exec {keyboard}<&-
+  kill "$feeder" 2>/dev/null
+}
+if ! command -v script >/dev/null; then
+  fail "windows.own-console" "script not found; install the Debian package bsdutils"
+elif [ -n "$drop_case" ]; then
+  console_dir="$scratch/console"
+  mkdir -p "$console_dir"
+  cp "$exe" "$console_dir/animal-check.exe"
+  cp "$golden_dir/$drop_case.uca" "$golden_dir/$drop_case.desc" "$console_dir/"
+  run_in_console "$console_dir" "wine animal-check.exe $drop_case.desc $drop_case.uca" enter "$scratch/own-console.screen"
+  console_render "$scratch/own-console.screen" | grep -v '^ *$' >"$scratch/own-console.actual"
+  {
+    grep -v '^$' "$golden_dir/$drop_case.expected"
+    echo "Press Enter to close."
+  } >"$scratch/own-console.expected"
+  if [ "$run_status" = 124 ]; then
+    fail "windows.own-console" "still waiting after $case_timeout seconds of pressing Enter"
+  else
+    # The console may break a line of 80 characters; the words must all be there.
+    tr -d ' \n' <"$scratch/own-console.expected" >"$scratch/own-console.expected-words"
+    # What the console echoes of the keys pressed after the prompt is not the program's.
+    tr -d ' \n' <"$scratch/own-console.actual" | sed 's/\(PressEntertoclose\.\).*/\1/' \
+      >"$scratch/own-console.actual-words"
+    judge "windows.own-console" "$scratch/own-console.expected-words" "$scratch/own-console.actual-words" 0 ||
+      echo "    (the screen as drawn is in $scratch/own-console.screen)"
+  fi
+
+  # Never waiting: the program's status comes back without a key pressed.
+  printf '@animal-check.exe %s\r\n' "$drop_case.uca" >"$console_dir/check.bat"
+  for how in "cmd:wine cmd /c animal-check.exe $drop_case.uca" \
+    "script:wine cmd /c check.bat" \
+    "output redirected:wine animal-check.exe $drop_case.uca >report.txt" \
+    "input redirected:wine animal-check.exe $drop_case.uca </dev/null"; do
+    run_in_console "$console_dir" "${how#*:}" none "$scratch/no-wait.screen"
+    if [ "$run_status" = 124 ]; then
+      fail "windows.no-wait (${how%%:*})" "waited for a key"
+    elif console_render "$scratch/no-wait.screen" | grep -q 'Press Enter'; then
+      fail "windows.no-wait (${how%%:*})" "asked to press Enter"
+    elif [ "$run_status" != 0 ]; then
+      fail "windows.no-wait (${how%%:*})" "exit status $run_status, expected 0"
+    else
+      pass "windows.no-wait (${how%%:*})"
+    fi
+  done
 fi
 
 echo "windows: $passed passed, $failed failed, $skipped skipped"

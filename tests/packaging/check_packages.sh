@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Checks the packages that packaging/make_packages.sh left in build/packages:
+# lintian finds no error and no warning in the .deb; the .deb and the .tar.gz
+# hold the program, its documentation for people who installed it and the
+# bundled example, which runs as the man page shows it; the Windows .zip holds
+# the program, its texts and the example, and nothing else.
+#
+#   tests/packaging/check_packages.sh
+#
+# Prints PASS or FAIL for each check and ends with "packages: N passed, M failed".
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+out=build/packages
+
+passed=0
+failed=0
+pass() {
+  echo "PASS $1"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAIL $1: $2"
+  failed=$((failed + 1))
+}
+
+shopt -s nullglob
+debs=("$out"/*.deb)
+tarballs=("$out"/*-linux-*.tar.gz)
+zips=("$out"/*-windows-*.zip)
+shopt -u nullglob
+if ((${#debs[@]} != 1 || ${#tarballs[@]} != 1 || ${#zips[@]} != 1)); then
+  echo "FAIL packages: expected one .deb, one .tar.gz and one .zip in $out; run packaging/make_packages.sh"
+  echo "packages: 0 passed, 1 failed"
+  exit 1
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# --- The Debian package -------------------------------------------------------
+
+if ! command -v lintian >/dev/null; then
+  fail "deb.lintian" "lintian not found; install the Debian package lintian"
+elif lintian --fail-on error,warning "${debs[0]}" >"$scratch/lintian.txt" 2>&1; then
+  pass "deb.lintian"
+else
+  fail "deb.lintian" "lintian reports errors or warnings:"
+  sed 's/^/    /' "$scratch/lintian.txt"
+fi
+
+mkdir "$scratch/deb"
+dpkg-deb -x "${debs[0]}" "$scratch/deb"
+doc="$scratch/deb/usr/share/doc/animal-check"
+missing=()
+for file in bin/animal-check share/man/man1/animal-check.1.gz share/doc/animal-check/{copyright,changelog.gz} \
+  share/doc/animal-check/{changelog.Debian.gz,README.md} share/doc/animal-check/examples/red_panda.{uca,txt}; do
+  [ -s "$scratch/deb/usr/$file" ] || missing+=("usr/$file")
+done
+if ((${#missing[@]} > 0)); then
+  fail "deb.contents" "missing ${missing[*]}"
+else
+  pass "deb.contents"
+fi
+
+# The man page sends its reader into the example folder and runs the
+# checker there; the report must be the example's own.
+man_page=packaging/animal-check.1
+if ! grep -q '^cd /usr/share/doc/animal-check/examples$' "$man_page"; then
+  fail "deb.man-page-example" "$man_page no longer shows 'cd /usr/share/doc/animal-check/examples'"
+elif ! (cd "$doc/examples" && "$scratch/deb/usr/bin/animal-check" red_panda.uca red_panda.txt) >"$scratch/example.out"; then
+  fail "deb.man-page-example" "the example did not run"
+elif ! cmp -s "$scratch/example.out" examples/red_panda.expected; then
+  fail "deb.man-page-example" "the report differs from examples/red_panda.expected"
+else
+  pass "deb.man-page-example"
+fi
+
+# The installed README is for someone who installed the package: the
+# contributors' commands and build folders belong to the repository's README.
+if grep -nE 'make (run|test)|build/|cmake' "$doc/README.md" >"$scratch/readme.txt"; then
+  fail "deb.readme" "the installed README speaks to contributors:"
+  sed 's/^/    /' "$scratch/readme.txt"
+else
+  pass "deb.readme"
+fi
+
+# --- The .tar.gz --------------------------------------------------------------
+
+mkdir "$scratch/tgz"
+tar -xzf "${tarballs[0]}" -C "$scratch/tgz"
+unpacked=$(echo "$scratch"/tgz/*/)
+if (cd "$scratch/deb/usr" && find . -type f | sort) >"$scratch/deb.files" &&
+  (cd "$unpacked" && find . -type f | sort) >"$scratch/tgz.files" &&
+  cmp -s "$scratch/deb.files" "$scratch/tgz.files"; then
+  pass "tgz.contents"
+else
+  fail "tgz.contents" "the .tar.gz does not hold what the .deb holds under usr/"
+  diff "$scratch/deb.files" "$scratch/tgz.files" | sed 's/^/    /'
+fi
+
+# --- The Windows .zip ---------------------------------------------------------
+
+mkdir "$scratch/zip"
+(cd "$scratch/zip" && cmake -E tar xf "$root/${zips[0]}")
+(cd "$scratch"/zip/*/ && find . -type f | sort) >"$scratch/zip.files"
+printf '%s\n' ./LICENSE.txt ./README.txt ./animal-check.exe ./examples/red_panda.txt ./examples/red_panda.uca \
+  >"$scratch/zip.expected"
+if cmp -s "$scratch/zip.expected" "$scratch/zip.files"; then
+  pass "zip.contents"
+else
+  fail "zip.contents" "the .zip holds other files than the program, its texts and the example"
+  diff "$scratch/zip.expected" "$scratch/zip.files" | sed 's/^/    /'
+fi
+
+echo "packages: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
