@@ -169,7 +169,9 @@ TEST_F(InputFaults, InjectedReadAndSeekErrorsEndTheRun) {
   if (bash("strace -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
   const std::string animal = dir_ + "/bear.uca";
   const std::string description = dir_ + "/bear.txt";
-  const Run clean = runScript("strace -o \"$ERR\" -qq -P \"$D/bear.uca\" -e trace=read,lseek \"$EXE\" bear.uca > \"$OUT\"");
+  // LeakSanitizer cannot run under a tracer; the sanitizer build needs it off.
+  const std::string untraceable = "export ASAN_OPTIONS=detect_leaks=0\n";
+  const Run clean = runScript(untraceable + "strace -o \"$ERR\" -qq -P \"$D/bear.uca\" -e trace=read,lseek \"$EXE\" bear.uca > \"$OUT\"");
   ASSERT_EQ(clean.status, 0);
   const std::size_t rewind = clean.err.find("lseek(");
   ASSERT_NE(rewind, std::string::npos) << clean.err;
@@ -198,7 +200,7 @@ TEST_F(InputFaults, InjectedReadAndSeekErrorsEndTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
-    const Run r = runScript("rm -f fifo; mkfifo fifo; cat bear.uca > fifo &\nstrace -o /dev/null -qq -P '" + c.traced +
+    const Run r = runScript(untraceable + "rm -f fifo; mkfifo fifo; cat bear.uca > fifo &\nstrace -o /dev/null -qq -P '" + c.traced +
                             "' -e trace=read,lseek -e inject=" + c.inject + " \"$EXE\" " + c.args +
                             " > \"$OUT\" 2> \"$ERR\"; status=$?; cat fifo > /dev/null 2>&1 & exit $status");
     EXPECT_EQ(r.status, kExitCannotRead);
