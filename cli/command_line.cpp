@@ -88,7 +88,9 @@ RunEnd inputFault(const char* path, const OpenedInput& input) {
 }
 
 RunEnd readFault(const RunState& run, const char* animalPath, const char* descriptionPath) {
-  if (run.readFault == ReadFault::DescriptionRead) return {kExitCannotRead, InputFault::CannotRead, descriptionPath, run.readError};
+  if (run.readFault == ReadFault::DescriptionRead) {
+    return {kExitCannotRead, InputFault::CannotRead, descriptionPath, run.readError};
+  }
   const InputFault fault = run.readFault == ReadFault::AnimalRewind ? InputFault::CannotRewind : InputFault::CannotRead;
   return {kExitCannotRead, fault, animalPath, run.readError};
 }

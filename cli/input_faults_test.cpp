@@ -105,7 +105,9 @@ printf '%s' 'cFamily = 5200' >&3
 for try in $(seq 200); do
   for fd in /proc/$checker/fd/*; do
     case "$(readlink "$fd")" in
-      */animal-check-??????" (deleted)") printf '%s %s\n' "$(readlink "$fd")" "$(stat -L -c %a "$fd")" > "$OUT"; break 2;;
+      */animal-check-??????" (deleted)")
+        printf '%s %s\n' "$(readlink "$fd")" "$(stat -L -c %a "$fd")" > "$OUT"
+        break 2;;
     esac
   done
   sleep 0.05
@@ -171,7 +173,8 @@ TEST_F(InputFaults, InjectedReadAndSeekErrorsEndTheRun) {
   const std::string description = dir_ + "/bear.txt";
   // LeakSanitizer cannot run under a tracer; the sanitizer build needs it off.
   const std::string untraceable = "export ASAN_OPTIONS=detect_leaks=0\n";
-  const Run clean = runScript(untraceable + "strace -o \"$ERR\" -qq -P \"$D/bear.uca\" -e trace=read,lseek \"$EXE\" bear.uca > \"$OUT\"");
+  const Run clean = runScript(untraceable + "strace -o \"$ERR\" -qq -P \"$D/bear.uca\" -e trace=read,lseek " +
+                              "\"$EXE\" bear.uca > \"$OUT\"");
   ASSERT_EQ(clean.status, 0);
   const std::size_t rewind = clean.err.find("lseek(");
   ASSERT_NE(rewind, std::string::npos) << clean.err;
@@ -180,29 +183,31 @@ TEST_F(InputFaults, InjectedReadAndSeekErrorsEndTheRun) {
   const std::string secondReading = std::to_string(readsBeforeRewind + 1);
   struct Case {
     const char* note;
+    const char* setup;
     std::string traced;
     std::string inject;
     std::string args;
     std::string err;
   } cases[] = {
-      {"first reading", animal, "read:error=EIO:when=1", "bear.uca",
+      {"first reading", "", animal, "read:error=EIO:when=1", "bear.uca",
        "could not read bear.uca: Input/output error\n"},
-      {"second reading", animal, "read:error=EIO:when=" + secondReading, "bear.uca",
+      {"second reading", "", animal, "read:error=EIO:when=" + secondReading, "bear.uca",
        "could not read bear.uca: Input/output error\n"},
-      {"rewind", animal, "lseek:error=EIO:when=1", "bear.uca",
+      {"rewind", "", animal, "lseek:error=EIO:when=1", "bear.uca",
        "could not go back to the start of bear.uca: Input/output error\n"},
-      {"description's first line", description, "read:error=EIO:when=1", "bear.uca bear.txt",
+      {"description's first line", "", description, "read:error=EIO:when=1", "bear.uca bear.txt",
        "could not read bear.txt: Input/output error\n"},
-      {"description's rewind", description, "lseek:error=EIO:when=1", "bear.uca bear.txt",
+      {"description's rewind", "", description, "lseek:error=EIO:when=1", "bear.uca bear.txt",
        "could not read bear.txt: Input/output error\n"},
-      {"a FIFO while it is copied", dir_ + "/fifo", "read:error=EIO:when=1", "fifo",
+      {"a FIFO while it is copied", "mkfifo fifo; cat bear.uca > fifo &", dir_ + "/fifo", "read:error=EIO:when=1",
+       "fifo",
        "could not read fifo: Input/output error\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
-    const Run r = runScript(untraceable + "rm -f fifo; mkfifo fifo; cat bear.uca > fifo &\nstrace -o /dev/null -qq -P '" + c.traced +
+    const Run r = runScript(untraceable + c.setup + "\nstrace -o /dev/null -qq -P '" + c.traced +
                             "' -e trace=read,lseek -e inject=" + c.inject + " \"$EXE\" " + c.args +
-                            " > \"$OUT\" 2> \"$ERR\"; status=$?; cat fifo > /dev/null 2>&1 & exit $status");
+                            " > \"$OUT\" 2> \"$ERR\"");
     EXPECT_EQ(r.status, kExitCannotRead);
     EXPECT_EQ(r.err, "animal-check: " + c.err);
     EXPECT_EQ(r.out.find(kSummaryLine), std::string::npos);

@@ -21,7 +21,8 @@ namespace {
 
 // A cName that would retitle the window and clear the screen, a carriage
 // return that would let the next text overwrite the line, and DEL.
-const char kAnimal[] = "cFamily = 5200\ncName = \033]0;owned\007Bear\033[2J\rfake\x7f\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
+const char kAnimal[] =
+    "cFamily = 5200\ncName = \033]0;owned\007Bear\033[2J\rfake\x7f\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
 const char kDescription[] = "\033[31mRed\tbear.\033[0m\n\nIt fishes.\n";
 
 std::string visible(const std::string& text) {
@@ -68,8 +69,9 @@ class TerminalOutput : public CheckerProcessTest {
       for (std::string& arg : argv) pointers.push_back(arg.data());
       pointers.push_back(nullptr);
       const int in = open((dir_ + "/typed").c_str(), O_RDONLY);
-      const int out = (onTerminal & kOut) ? terminal : open((dir_ + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = (onTerminal & kErr) ? terminal : open((dir_ + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      auto file = [&](const char* name) { return open((dir_ + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600); };
+      const int out = (onTerminal & kOut) ? terminal : file("/out");
+      const int err = (onTerminal & kErr) ? terminal : file("/err");
       if (chdir(dir_.c_str()) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
       execv(pointers[0], pointers.data());
       _exit(127);

@@ -25,7 +25,8 @@ class CheckerProcessTest : public ::testing::Test {
   // folder, from inside that folder; returns its exit status.
   int bash(const std::string& script) {
     const std::string path = dir_ + "/script.sh";
-    std::ofstream(path, std::ios::binary) << "export EXE='" << ANIMAL_CHECK_EXE << "'\nexport D='" << dir_ << "'\ncd \"$D\"\n"
+    std::ofstream(path, std::ios::binary) << "export EXE='" << ANIMAL_CHECK_EXE << "'\n"
+                                          << "export D='" << dir_ << "'\ncd \"$D\"\n"
                                           << script << "\n";
     const int raw = std::system(("bash '" + path + "'").c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
