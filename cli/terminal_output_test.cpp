@@ -149,4 +149,16 @@ TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
   }
 }
 
+// On a terminal the report passes through a scratch file; when none can be
+// made, no report is safe to show, and the run says so rather than write it raw.
+TEST_F(TerminalOutput, ReportWithoutAScratchFileIsNotWrittenRaw) {
+  setenv("TMPDIR", (dir_ + "/missing").c_str(), 1);
+  const Run r = runOnTerminal({"bear.uca"}, kOut);
+  unsetenv("TMPDIR");
+  EXPECT_EQ(r.status, kExitCannotWrite);
+  EXPECT_EQ(r.terminal, "");
+  EXPECT_EQ(r.err, "animal-check: could not make a scratch file for the report in " + dir_ +
+                       "/missing: No such file or directory\n");
+}
+
 }  // namespace
