@@ -2,17 +2,36 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "base/check_record.h"
 #include "base/output.h"
 #include "check/run_sequence.h"
 #include "cli/input_file.h"
 #include "cli/platform.h"
+#include "cli/report_stream.h"
+#include "cli/visible_text.h"
 
 namespace {
 
 // The path typed at the prompt: one line of at most 199 characters.
 using PromptedPath = FixedText<199>;
+
+// What one typed line is: a path to open, or a line no path is typed as. A
+// longer line cut to fit, or one cut at a NUL byte, could name a file that
+// exists and was never meant.
+enum class TypedLine { Path, TooLong, NotAPath };
+
+// How a run ended beyond its report: the status, and an input fault that is
+// told on standard error once the report has been written, so that on a
+// terminal it stands below what was printed.
+struct RunEnd {
+  int status = kExitOk;
+  InputFault fault = InputFault::None;
+  const char* path = nullptr;
+  int error = 0;
+};
 
 void printUsage(const char* programName, std::FILE* out) {
   std::fprintf(out,
@@ -21,70 +40,160 @@ void printUsage(const char* programName, std::FILE* out) {
                programName);
 }
 
-// Only one trailing newline is removed; blanks typed around the path are kept.
-void promptForPath(PromptedPath& path, StandardStreams streams) {
-  path.clear();
+// The line feed ends the line and is not kept; blanks typed around the path
+// are. A line longer than the path holds is left unread from its 200th
+// character on.
+TypedLine readTypedLine(PromptedPath& path, std::FILE* in) {
+  char typed[PromptedPath::kMaxLength];
+  std::size_t length = 0;
+  bool holdsNul = false;
+  TypedLine kind = TypedLine::Path;
+  for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in)) {
+    if (length == sizeof typed) {
+      std::ungetc(c, in);
+      kind = TypedLine::TooLong;
+      break;
+    }
+    typed[length++] = static_cast<char>(c);
+    holdsNul = holdsNul || c == '\0';
+  }
+  path.assign({typed, length});
+  // A read error part-way leaves a path that was not typed whole.
+  if (kind == TypedLine::Path && (holdsNul || std::ferror(in) != 0)) kind = TypedLine::NotAPath;
+  return kind;
+}
+
+// The prompt goes straight to standard output, ahead of the report, so it is
+// seen before anything is typed.
+TypedLine promptForPath(PromptedPath& path, StandardStreams streams) {
   printLine(streams.out, "Which Wildhold animal uca or ai file do you want checked?");
   std::fflush(streams.out);
-  char typed[PromptedPath::kMaxLength + 1];
-  if (std::fgets(typed, sizeof typed, streams.in) == nullptr) return;
-  std::size_t n = std::strlen(typed);
-  if (n > 0 && typed[n - 1] == '\n') --n;
-  path.assign({typed, n});
+  return readTypedLine(path, streams.in);
 }
 
-std::FILE* openRewindable(const char* path) {
-  std::FILE* file = openInputFile(path);
-  return file == nullptr ? nullptr : makeRewindable(file);
-}
-
-// A report that did not reach its reader must not end as a success.
-int finishOutput(int status, StandardStreams streams) {
-  if (std::fflush(streams.out) == 0 && std::ferror(streams.out) == 0) return status;
-  const int error = errno;
-  std::fprintf(streams.err, "animal-check: could not write the report: %s\n", describeWriteError(error));
-  return kExitCannotWrite;
-}
-
-// A file that opened but could not be read to its end ends the run with
-// its name and the reason, never as a report of what was read of it.
-void reportReadFault(const RunState& run, const char* animalPath, const char* descriptionPath,
-                     StandardStreams streams) {
-  const bool inDescription = run.readFault == ReadFault::DescriptionRead;
-  const char* what = run.readFault == ReadFault::AnimalRewind ? "go back to the start of" : "read";
-  std::fflush(streams.out);
-  std::fprintf(streams.err, "animal-check: could not %s %s: %s\n", what,
-               inDescription ? descriptionPath : animalPath, std::strerror(run.readError));
-}
-
-int checkFile(const char* animalPath, const char* descriptionPath, StandardStreams streams) {
-  std::FILE* animalFile = openRewindable(animalPath);
-  if (animalFile == nullptr) {
-    std::fprintf(streams.out, "File %s could not be opened,\n", animalPath);
-    return finishOutput(kExitCannotOpen, streams);
+// The message names the whole line as typed. What lies beyond the prompt's
+// capacity is copied as it is read, so no line is too long to be named.
+RunEnd refuseTypedLine(const PromptedPath& path, TypedLine kind, std::FILE* in, std::FILE* report) {
+  std::fputs("File ", report);
+  std::fwrite(path.c_str(), 1, path.size(), report);
+  if (kind == TypedLine::TooLong) {
+    for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in)) std::fputc(c, report);
   }
-  // A description that cannot be opened is no error: the heading stands alone.
-  std::FILE* description = descriptionPath == nullptr ? nullptr : openRewindable(descriptionPath);
+  std::fputs(" could not be opened,\n", report);
+  return {kExitCannotOpen};
+}
+
+RunEnd inputFault(const char* path, const OpenedInput& input) {
+  return {kExitCannotRead, input.fault, path, input.error};
+}
+
+RunEnd readFault(const RunState& run, const char* animalPath, const char* descriptionPath) {
+  if (run.readFault == ReadFault::DescriptionRead) {
+    return {kExitCannotRead, InputFault::CannotRead, descriptionPath, run.readError};
+  }
+  const InputFault fault = run.readFault == ReadFault::AnimalRewind ? InputFault::CannotRewind : InputFault::CannotRead;
+  return {kExitCannotRead, fault, animalPath, run.readError};
+}
+
+RunEnd checkFile(const char* animalPath, const char* descriptionPath, std::FILE* report) {
+  const OpenedInput animal = openRewindableInput(animalPath);
+  if (animal.fault == InputFault::CannotOpen) {
+    std::fprintf(report, "File %s could not be opened,\n", animalPath);
+    return {kExitCannotOpen};
+  }
+  if (animal.fault != InputFault::None) return inputFault(animalPath, animal);
+  // A description that cannot be opened is no error: the heading stands
+  // alone. One that opened but could not be copied is: the report would
+  // quietly lack it.
+  OpenedInput description;
+  if (descriptionPath != nullptr) description = openRewindableInput(descriptionPath);
+  if (description.fault != InputFault::None && description.fault != InputFault::CannotOpen) {
+    std::fclose(animal.file);
+    return inputFault(descriptionPath, description);
+  }
   CheckRecord record;
-  const bool complete = runCheck(record, animalFile, description, streams.out);
-  std::fclose(animalFile);
-  if (description != nullptr) std::fclose(description);
-  if (complete) return finishOutput(kExitOk, streams);
-  reportReadFault(record.run, animalPath, descriptionPath, streams);
-  return finishOutput(kExitCannotRead, streams);
+  const bool complete = runCheck(record, animal.file, description.file, report);
+  std::fclose(animal.file);
+  if (description.file != nullptr) std::fclose(description.file);
+  if (complete) return {kExitOk};
+  return readFault(record.run, animalPath, descriptionPath);
+}
+
+RunEnd runArguments(int argc, char** argv, StandardStreams streams, std::FILE* report) {
+  if (argc == 2 && argv[1][0] == '-') {
+    printUsage(argv[0], report);
+    return {kExitOk};
+  }
+  // With two or more arguments the first is the animal file even when it
+  // begins with '-'; further arguments after the description are not used.
+  if (argc >= 2) return checkFile(argv[1], argc >= 3 ? argv[2] : nullptr, report);
+  PromptedPath path;
+  const TypedLine kind = promptForPath(path, streams);
+  if (kind != TypedLine::Path) return refuseTypedLine(path, kind, streams.in, report);
+  return checkFile(path.c_str(), nullptr, report);
+}
+
+// Names from the command line, the prompt and TMPDIR may hold control
+// characters; a terminal is shown them rather than driven by them.
+void printName(std::string_view name, std::FILE* err, bool visible) {
+  if (visible) {
+    writeVisible(name, err);
+  } else {
+    std::fwrite(name.data(), 1, name.size(), err);
+  }
+}
+
+void printReason(int error, std::FILE* err) { std::fprintf(err, ": %s\n", std::strerror(error)); }
+
+void reportInputFault(const RunEnd& end, std::FILE* err, bool visible) {
+  std::fputs("animal-check: ", err);
+  switch (end.fault) {
+    case InputFault::TooLarge:
+      printName(end.path, err, visible);
+      std::fprintf(err, " is longer than %zu MiB, the limit for an input that is not a regular file\n",
+                   kMaxCopiedInputMiB);
+      return;
+    case InputFault::CannotCopy:
+      std::fputs("could not copy ", err);
+      printName(end.path, err, visible);
+      std::fputs(" to a scratch file in ", err);
+      printName(scratchFolder(), err, visible);
+      break;
+    case InputFault::CannotRewind:
+      std::fputs("could not go back to the start of ", err);
+      printName(end.path, err, visible);
+      break;
+    default:
+      std::fputs("could not read ", err);
+      printName(end.path, err, visible);
+      break;
+  }
+  printReason(end.error, err);
+}
+
+// A report that did not reach its reader must not end as a success; the
+// input fault, if any, is told after it either way.
+int finishRun(ReportStream& report, const RunEnd& end, StandardStreams streams) {
+  int status = end.status;
+  if (!closeReportStream(report)) {
+    const int error = errno;
+    std::fprintf(streams.err, "animal-check: could not write the report: %s\n", describeWriteError(error));
+    status = kExitCannotWrite;
+  }
+  if (end.fault != InputFault::None) reportInputFault(end, streams.err, isTerminal(streams.err));
+  return status;
 }
 
 }  // namespace
 
 int runCommandLine(int argc, char** argv, StandardStreams streams) {
-  if (argc == 2 && argv[1][0] == '-') {
-    printUsage(argv[0], streams.out);
-    return finishOutput(kExitOk, streams);
+  ReportStream report;
+  if (!openReportStream(report, streams.out, isTerminal(streams.out))) {
+    const int error = errno;
+    std::fputs("animal-check: could not make a scratch file for the report in ", streams.err);
+    printName(scratchFolder(), streams.err, isTerminal(streams.err));
+    printReason(error, streams.err);
+    return kExitCannotWrite;
   }
-  // With two or more arguments the first is the animal file even when it
-  // begins with '-'; further arguments after the description are not used.
-  if (argc >= 2) return checkFile(argv[1], argc >= 3 ? argv[2] : nullptr, streams);
-  PromptedPath path;
-  promptForPath(path, streams);
-  return checkFile(path.c_str(), nullptr, streams);
+  return finishRun(report, runArguments(argc, argv, streams, report.stream()), streams);
 }

@@ -6,12 +6,17 @@
 struct StandardStreams {
   std::FILE* in;   // read only for the prompted path
   std::FILE* out;  // the whole report
-  std::FILE* err;  // only for output that could not be written
+  std::FILE* err;  // only for inputs and output that failed, with the reason
 };
 
+// Few statuses, each with one remedy: 0 the report (or the usage text) is
+// complete; 1 an input could not be used, whatever the cause (the message on
+// standard error, or the "could not be opened" line, says which file and
+// why); 2 the report did not reach its reader. 2 wins over 1: a report
+// that was lost matters more than why it stopped.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitCannotOpen = 1;
-// An input file opened but a read or rewind of it failed.
+// An input opened but could not be read, rewound or copied, or was too large.
 inline constexpr int kExitCannotRead = 1;
 inline constexpr int kExitCannotWrite = 2;
 

@@ -1,15 +1,13 @@
 #include "cli/command_line.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/checker_process.h"
 #include "support/temp_stream.h"
 
 namespace {
@@ -21,21 +19,19 @@ const char kPrompt[] = "Which Wildhold animal uca or ai file do you want checked
 const char kAnimal[] = "cFamily = 5200\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
 
 // A scratch folder with an animal file in it, removed after the test.
-class CommandLine : public ::testing::Test {
+class CommandLine : public CheckerProcessTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/animal-check-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    CheckerProcessTest::SetUp();
     animalPath_ = dir_ + "/bear.uca";
-    std::ofstream(animalPath_, std::ios::binary) << kAnimal;
+    write(animalPath_, kAnimal);
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
   struct Result {
     int status;
     std::string out;
     std::string err;
+    std::string unread;  // what was left of the typed input
   };
 
   // Runs the command line in-process with the given arguments and typed input.
@@ -45,23 +41,11 @@ class CommandLine : public ::testing::Test {
     argv.push_back(nullptr);
     TempStream in(typed), out, err;
     const int status = runCommandLine(static_cast<int>(args.size()), argv.data(), {in.get(), out.get(), err.get()});
-    return {status, out.contents(), err.contents()};
+    std::string unread;
+    for (int c = std::fgetc(in.get()); c != EOF; c = std::fgetc(in.get())) unread += static_cast<char>(c);
+    return {status, out.contents(), err.contents(), unread};
   }
 
-  // Runs a bash script with $EXE naming the built checker; returns its exit status.
-  int bash(const std::string& script) {
-    const std::string path = dir_ + "/script.sh";
-    std::ofstream(path, std::ios::binary) << "EXE='" << ANIMAL_CHECK_EXE << "'\n" << script << "\n";
-    const int raw = std::system(("bash '" + path + "'").c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-
-  std::string slurp(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
-
-  std::string dir_;
   std::string animalPath_;
 };
 
@@ -124,10 +108,38 @@ TEST_F(CommandLine, PromptKeepsBlanksAroundThePath) {
   EXPECT_EQ(r.out, std::string(kPrompt) + "File  " + animalPath_ + " could not be opened,\n");
 }
 
-TEST_F(CommandLine, PromptReadsAtMost199Characters) {
-  const std::string typed = std::string(199, 'p') + "tail\n";
-  const Result r = run({"animal-check"}, typed);
-  EXPECT_EQ(r.out, std::string(kPrompt) + "File " + std::string(199, 'p') + " could not be opened,\n");
+// The prompt holds 199 characters. A longer line is never cut to fit, nor a
+// line cut at a NUL byte: either could name a file that exists but was not
+// typed. Such a line is refused whole, named as typed, and nothing of the
+// input after it is read.
+TEST_F(CommandLine, PromptRefusesALineThatIsNotAWholePath) {
+  // A file whose path is exactly 199 characters, the most the prompt holds.
+  const std::string fits = dir_ + "/" + std::string(199 - dir_.size() - 1, 'p');
+  std::ofstream(fits, std::ios::binary) << kAnimal;
+  const std::string longLine = fits + std::string(100000, 'q');
+  const std::string refusedTail = " could not be opened,\n";
+  struct Case {
+    const char* note;
+    std::string typed;
+    int status;
+    std::string out;  // after the prompt
+    std::string unread;
+  } cases[] = {
+      {"199 characters and a line feed", fits + "\nnext\n", 0, checkOutput(kAnimal), "next\n"},
+      {"199 characters and the end of the input", fits, 0, checkOutput(kAnimal), ""},
+      {"one character more", fits + "q\nnext\n", 1, "File " + fits + "q" + refusedTail, "next\n"},
+      {"far more, without a line feed", longLine, 1, "File " + longLine + refusedTail, ""},
+      {"a NUL byte after an existing path", animalPath_ + std::string(1, '\0') + "x\nnext\n", 1,
+       "File " + animalPath_ + std::string(1, '\0') + "x" + refusedTail, "next\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const Result r = run({"animal-check"}, c.typed);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, kPrompt + c.out);
+    EXPECT_EQ(r.unread, c.unread);
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 TEST_F(CommandLine, InputClosedBeforeAPathOpensTheEmptyPath) {

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "cli/platform.h"
 
 namespace {
@@ -16,14 +19,33 @@ FileKind kindOf(std::FILE* file) {
   return FileKind::Stream;
 }
 
-bool copyStream(std::FILE* from, std::FILE* to) {
+// A failed read is never taken for the end of the input, and a copy that
+// could not be written in full is never read as if it were the input.
+InputFault copyBounded(std::FILE* from, std::FILE* to, std::size_t limit, int& error) {
   char block[16384];
+  std::size_t copied = 0;
   for (;;) {
-    const std::size_t got = std::fread(block, 1, sizeof block, from);
-    if (got > 0 && std::fwrite(block, 1, got, to) != got) return false;
-    if (got < sizeof block) break;
+    // One byte beyond the limit is asked for, so an input of exactly limit
+    // bytes is copied and only a longer one refused.
+    const std::size_t wanted = std::min(sizeof block, limit - copied + 1);
+    const std::size_t got = std::fread(block, 1, wanted, from);
+    if (std::ferror(from) != 0) {
+      error = errno;
+      return InputFault::CannotRead;
+    }
+    if (got > limit - copied) return InputFault::TooLarge;
+    if (got > 0 && (std::fwrite(block, 1, got, to) != got || std::ferror(to) != 0)) {
+      error = errno;
+      return InputFault::CannotCopy;
+    }
+    copied += got;
+    if (got < wanted) break;
   }
-  return std::fflush(to) == 0 && std::ferror(to) == 0;
+  if (std::fflush(to) != 0 || std::ferror(to) != 0 || std::fseek(to, 0, SEEK_SET) != 0) {
+    error = errno;
+    return InputFault::CannotCopy;
+  }
+  return InputFault::None;
 }
 
 }  // namespace
@@ -38,15 +60,24 @@ std::FILE* openInputFile(const char* path) {
   return file;
 }
 
-std::FILE* makeRewindable(std::FILE* file) {
-  if (kindOf(file) == FileKind::Regular) return file;
-  std::FILE* copy = openScratchFile();
-  const bool copied = copy != nullptr && copyStream(file, copy);
-  std::fclose(file);
-  if (!copied) {
-    if (copy != nullptr) std::fclose(copy);
-    return nullptr;
+OpenedInput makeRewindable(std::FILE* file, std::size_t limit) {
+  if (kindOf(file) == FileKind::Regular) return {file};
+  OpenedInput copy{openScratchFile()};
+  if (copy.file == nullptr) {
+    copy = {nullptr, InputFault::CannotCopy, errno};
+  } else {
+    copy.fault = copyBounded(file, copy.file, limit, copy.error);
   }
-  std::rewind(copy);
+  std::fclose(file);
+  if (copy.fault != InputFault::None && copy.file != nullptr) {
+    std::fclose(copy.file);
+    copy.file = nullptr;
+  }
   return copy;
+}
+
+OpenedInput openRewindableInput(const char* path) {
+  std::FILE* file = openInputFile(path);
+  if (file == nullptr) return {nullptr, InputFault::CannotOpen};
+  return makeRewindable(file);
 }

@@ -1,16 +1,23 @@
 // What the operating system needs before the checker writes anything, where a
-// temporary copy of an input may live, and what differs when the program was
-// started in a console window of its own.
+// temporary copy of an input may live, whether a stream is a terminal, and
+// what differs when the program was started in a console window of its own.
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Makes write failures visible as errors the checker can report, and on
 // Windows lets the console show the UTF-8 names and texts the program prints.
 void prepareProcess();
 
-// A new, empty file for reading and writing in binary, removed when closed;
-// null when none can be made.
+// The folder scratch files go to: $TMPDIR, or /tmp when it is unset or
+// empty; on Windows the user's temporary folder. Named in messages when a
+// scratch file cannot be made or written.
+std::string scratchFolder();
+
+// A new, empty, private file in scratchFolder() for reading and writing in
+// binary, removed when closed at the latest; null with errno set when none
+// can be made.
 std::FILE* openScratchFile();
 
 // Why the last write failed, given the errno it left: the system's own words,
@@ -22,3 +29,7 @@ const char* describeWriteError(int error);
 // reading from and writing to that window. Never true when it runs in a
 // console, a script or with its input or output redirected.
 bool ownsConsoleWindow();
+
+// Whether stream is a terminal (a console on Windows), where control
+// characters would act instead of being shown.
+bool isTerminal(std::FILE* stream);

@@ -1,13 +1,44 @@
 #include "cli/platform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
-// A reader that closes the pipe early would otherwise kill the process
+// A reader that closes the pipe early, or a file-size limit reached while
+// writing a scratch copy or the report, would otherwise kill the process
 // without a word; ignored, the failed write is reported like any other.
-void prepareProcess() { std::signal(SIGPIPE, SIG_IGN); }
+void prepareProcess() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
-std::FILE* openScratchFile() { return std::tmpfile(); }
+std::string scratchFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder == nullptr || folder[0] == '\0' ? "/tmp" : folder;
+}
+
+// mkstemp makes the file with O_EXCL and mode 0600, so no other user can
+// read or swap it; its name is removed at once, so nothing is left behind
+// however the run ends, even when it is killed.
+std::FILE* openScratchFile() {
+  std::string path = scratchFolder() + "/animal-check-XXXXXX";
+  const int descriptor = mkstemp(path.data());
+  if (descriptor < 0) return nullptr;
+  unlink(path.c_str());
+  std::FILE* file = fdopen(descriptor, "w+b");
+  if (file == nullptr) {
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+  }
+  return file;
+}
+
+bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
 
 const char* describeWriteError(int error) { return std::strerror(error); }
 

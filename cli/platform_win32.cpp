@@ -1,5 +1,6 @@
 #include "cli/platform.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
@@ -67,4 +68,21 @@ bool ownsConsoleWindow() {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
          GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
+// Where openScratchFile puts its files; the root of the current drive when
+// Windows names no temporary folder, as tmpfile then does.
+std::string scratchFolder() {
+  char folder[MAX_PATH + 1];
+  const DWORD length = GetTempPathA(sizeof folder, folder);
+  if (length == 0 || length > MAX_PATH) return "\\";
+  return folder;
+}
+
+// A console answers GetConsoleMode; a file, a pipe and the NUL device (which
+// _isatty takes for a terminal) do not.
+bool isTerminal(std::FILE* stream) {
+  const intptr_t handle = _get_osfhandle(_fileno(stream));
+  DWORD mode = 0;
+  return handle != -1 && GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/characters.h"
+#include "base/wrapping_int.h"
 
 namespace {
 
@@ -16,23 +17,6 @@ static_assert(kWindowText + 1 == ReportScratch{}.excerptWindow.size());
 void printExcerptLine(const char* text, std::size_t length, std::FILE* out) {
   std::fwrite(text, 1, length, out);
   std::fputc('\n', out);
-}
-
-// Lines holding at least one letter, the first and an unterminated last
-// line included; only line feeds separate lines.
-std::int32_t countLetteredLines(std::FILE* description) {
-  std::int32_t count = 0;
-  bool hasLetter = false;
-  for (int c = std::fgetc(description); c != EOF; c = std::fgetc(description)) {
-    if (c == '\n') {
-      if (hasLetter) ++count;
-      hasLetter = false;
-    } else if (isLetter(c)) {
-      hasLetter = true;
-    }
-  }
-  if (hasLetter) ++count;
-  return count;
 }
 
 // The cut of a full window: its last blank after the carried characters and
@@ -98,6 +82,22 @@ bool rewindDescription(CheckRecord& record, std::FILE* description) {
 
 }  // namespace
 
+// A description of more than 2^31 lettered lines wraps the count as every
+// other counter of the run wraps, rather than overflow it.
+void countParagraphs(CheckRecord& record, std::FILE* description) {
+  std::int32_t& count = record.report.paragraphCount;
+  bool hasLetter = false;
+  for (int c = std::fgetc(description); c != EOF; c = std::fgetc(description)) {
+    if (c == '\n') {
+      if (hasLetter) count = wrapAdd(count, 1);
+      hasLetter = false;
+    } else if (isLetter(c)) {
+      hasLetter = true;
+    }
+  }
+  if (hasLetter) count = wrapAdd(count, 1);
+}
+
 void printDescription(CheckRecord& record, std::FILE* description, std::FILE* out) {
   const LineText& displayName = record.behavior.displayName;
   std::fprintf(out, "%s description:\n",
@@ -108,7 +108,7 @@ void printDescription(CheckRecord& record, std::FILE* description, std::FILE* ou
   if (descriptionReadFailed(record, description)) return;
   if (endedInLineBreak) {
     if (!rewindDescription(record, description)) return;
-    record.report.paragraphCount = countLetteredLines(description);
+    countParagraphs(record, description);
     if (descriptionReadFailed(record, description)) return;
   }
   printParagraphNote(record.report.paragraphCount, out);

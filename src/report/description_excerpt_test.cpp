@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "support/temp_stream.h"
@@ -95,6 +97,33 @@ TEST(DescriptionExcerpt, LongLinesEndWhereTheFileEnds) {
   const std::string line = words(15, 9);
   const std::string out = excerpt(line);
   EXPECT_EQ(out, line.substr(0, 69) + "\n" + line.substr(70, 69) + "\n" + line.substr(140) + "\n");
+}
+
+// The count wraps at 32 bits like every other counter, so 2^31 lettered
+// lines are no undefined behaviour (the sanitizer build stops on an overflow).
+// Feeding that many lines through fgetc takes minutes in the debug and
+// sanitizer builds, so the count starts just below its limit instead.
+TEST(DescriptionExcerpt, ParagraphCountWrapsAtItsLimit) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    const char* note;
+    std::int32_t before;
+    const char* file;
+    std::int32_t after;
+  } cases[] = {
+      {"two lines reach the limit", kMax - 2, "a\nb\n", kMax},
+      {"three lines pass it", kMax - 1, "a\n\nb\n--\nc\n", kMin + 1},
+      {"an unterminated last line passes it", kMax, "x", kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    CheckRecord record;
+    record.report.paragraphCount = c.before;
+    TempStream file(c.file);
+    countParagraphs(record, file.get());
+    EXPECT_EQ(record.report.paragraphCount, c.after);
+  }
 }
 
 }  // namespace

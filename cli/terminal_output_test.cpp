@@ -1,0 +1,164 @@
+// What reaches a terminal, through the built executable on a pseudo-terminal:
+// control characters from the files and names the checker was given are
+// shown in caret notation there, and kept byte for byte in files and pipes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/visible_text.h"
+#include "support/checker_process.h"
+#include "support/temp_stream.h"
+
+namespace {
+
+// A cName that would retitle the window and clear the screen, a carriage
+// return that would let the next text overwrite the line, and DEL.
+const char kAnimal[] =
+    "cFamily = 5200\ncName = \033]0;owned\007Bear\033[2J\rfake\x7f\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
+const char kDescription[] = "\033[31mRed\tbear.\033[0m\n\nIt fishes.\n";
+
+std::string visible(const std::string& text) {
+  return capture([&](std::FILE* out) { writeVisible(text, out); });
+}
+
+class TerminalOutput : public CheckerProcessTest {
+ protected:
+  void SetUp() override {
+    CheckerProcessTest::SetUp();
+    write(dir_ + "/bear.uca", kAnimal);
+    write(dir_ + "/bear.txt", kDescription);
+  }
+
+  struct Run {
+    int status;
+    std::string terminal;  // what the terminal received
+    std::string out;       // standard output when it is not the terminal
+    std::string err;       // standard error when it is not the terminal
+  };
+
+  enum Streams { kOut = 1, kErr = 2 };
+
+  // Runs the checker in the scratch folder with the given streams on a
+  // pseudo-terminal and the others in files; typed is its standard input.
+  // The terminal passes bytes as they are written (no CR added before LF).
+  Run runOnTerminal(const std::vector<std::string>& args, int onTerminal, const std::string& typed = "") {
+    write(dir_ + "/typed", typed);
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master, 0);
+    EXPECT_EQ(grantpt(master), 0);
+    EXPECT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    EXPECT_GE(terminal, 0);
+    termios mode{};
+    EXPECT_EQ(tcgetattr(terminal, &mode), 0);
+    mode.c_oflag &= ~OPOST;
+    EXPECT_EQ(tcsetattr(terminal, TCSANOW, &mode), 0);
+    std::vector<std::string> argv = {ANIMAL_CHECK_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t child = fork();
+    if (child == 0) {
+      std::vector<char*> pointers;
+      for (std::string& arg : argv) pointers.push_back(arg.data());
+      pointers.push_back(nullptr);
+      const int in = open((dir_ + "/typed").c_str(), O_RDONLY);
+      auto file = [&](const char* name) { return open((dir_ + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600); };
+      const int out = (onTerminal & kOut) ? terminal : file("/out");
+      const int err = (onTerminal & kErr) ? terminal : file("/err");
+      if (chdir(dir_.c_str()) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+      execv(pointers[0], pointers.data());
+      _exit(127);
+    }
+    close(terminal);
+    Run run{};
+    char block[4096];
+    for (;;) {
+      const ssize_t got = read(master, block, sizeof block);
+      if (got > 0) {
+        run.terminal.append(block, static_cast<std::size_t>(got));
+      } else if (got == 0 || errno != EINTR) {
+        break;  // EIO once the checker has closed its end
+      }
+    }
+    close(master);
+    int raw = 0;
+    EXPECT_EQ(waitpid(child, &raw, 0), child);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (!(onTerminal & kOut)) run.out = slurp(dir_ + "/out");
+    if (!(onTerminal & kErr)) run.err = slurp(dir_ + "/err");
+    return run;
+  }
+};
+
+// The report on a terminal is the report a file gets, with each control
+// character other than tab and line feed shown instead of sent.
+TEST_F(TerminalOutput, ReportShowsControlCharactersOnATerminalOnly) {
+  const Run toFile = runOnTerminal({"bear.uca", "bear.txt"}, 0);
+  ASSERT_EQ(toFile.status, kExitOk);
+  ASSERT_NE(toFile.out.find("\033]0;owned\007Bear\033[2J\rfake\x7f description:\n\033[31mRed\tbear."),
+            std::string::npos)
+      << toFile.out;
+  EXPECT_EQ(toFile.terminal, "");
+  const Run onTerminal = runOnTerminal({"bear.uca", "bear.txt"}, kOut);
+  EXPECT_EQ(onTerminal.status, kExitOk);
+  EXPECT_EQ(onTerminal.terminal, visible(toFile.out));
+  EXPECT_NE(onTerminal.terminal.find("^[]0;owned^GBear^[[2J^Mfake^? description:\n^[[31mRed\tbear.^[[0m\n"),
+            std::string::npos);
+  EXPECT_EQ(onTerminal.err, "");
+}
+
+// Names the checker was given, in its messages on standard output and
+// standard error: shown on a terminal, kept as given in a file.
+TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
+  const std::string zero = "zero\033[2J";  // a name for /dev/zero
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/" + zero).c_str()), 0);
+  const std::string tooLarge = " is longer than 64 MiB, the limit for an input that is not a regular file\n";
+  const char prompt[] = "Which Wildhold animal uca or ai file do you want checked?\n";
+  struct Case {
+    const char* note;
+    std::vector<std::string> args;
+    std::string typed;
+    int onTerminal;
+    std::string terminal;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"a missing file named on the command line", {"\033[2Jnone"}, "", kOut,
+       "File ^[[2Jnone could not be opened,\n", "", ""},
+      {"a missing file typed at the prompt", {}, "\033]0;x\007\n", kOut,
+       std::string(prompt) + "File ^[]0;x^G could not be opened,\n", "", ""},
+      {"the same, to a file", {}, "\033]0;x\007\n", 0, "",
+       std::string(prompt) + "File \033]0;x\007 could not be opened,\n", ""},
+      {"an input fault on a terminal's standard error", {zero}, "", kErr,
+       "animal-check: zero^[[2J" + tooLarge, "", ""},
+      {"the same with standard error in a file", {zero}, "", kOut, "", "", "animal-check: " + zero + tooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const Run r = runOnTerminal(c.args, c.onTerminal, c.typed);
+    EXPECT_EQ(r.terminal, c.terminal);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// On a terminal the report passes through a scratch file; when none can be
+// made, no report is safe to show, and the run says so rather than write it raw.
+TEST_F(TerminalOutput, ReportWithoutAScratchFileIsNotWrittenRaw) {
+  setenv("TMPDIR", (dir_ + "/missing").c_str(), 1);
+  const Run r = runOnTerminal({"bear.uca"}, kOut);
+  unsetenv("TMPDIR");
+  EXPECT_EQ(r.status, kExitCannotWrite);
+  EXPECT_EQ(r.terminal, "");
+  EXPECT_EQ(r.err, "animal-check: could not make a scratch file for the report in " + dir_ +
+                       "/missing: No such file or directory\n");
+}
+
+}  // namespace
