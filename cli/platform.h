@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 
 // Makes write failures visible as errors the checker can report, and on
 // Windows lets the console show the UTF-8 names and texts the program prints.
@@ -13,7 +12,7 @@ void prepareProcess();
 // The folder scratch files go to: $TMPDIR, or /tmp when it is unset or
 // empty; on Windows the user's temporary folder. Named in messages when a
 // scratch file cannot be made or written.
-std::string scratchFolder();
+const char* scratchFolder();
 
 // A new, empty, private file in scratchFolder() for reading and writing in
 // binary, removed when closed at the latest; null with errno set when none

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +17,7 @@ void prepareProcess() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-std::string scratchFolder() {
+const char* scratchFolder() {
   const char* folder = std::getenv("TMPDIR");
   return folder == nullptr || folder[0] == '\0' ? "/tmp" : folder;
 }
@@ -25,10 +26,15 @@ std::string scratchFolder() {
 // read or swap it; its name is removed at once, so nothing is left behind
 // however the run ends, even when it is killed.
 std::FILE* openScratchFile() {
-  std::string path = scratchFolder() + "/animal-check-XXXXXX";
-  const int descriptor = mkstemp(path.data());
+  char path[PATH_MAX];
+  const int length = std::snprintf(path, sizeof path, "%s/animal-check-XXXXXX", scratchFolder());
+  if (length < 0 || static_cast<std::size_t>(length) >= sizeof path) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  const int descriptor = mkstemp(path);
   if (descriptor < 0) return nullptr;
-  unlink(path.c_str());
+  unlink(path);
   std::FILE* file = fdopen(descriptor, "w+b");
   if (file == nullptr) {
     const int error = errno;

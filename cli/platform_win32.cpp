@@ -71,12 +71,12 @@ bool ownsConsoleWindow() {
 }
 
 // Where openScratchFile puts its files; the root of the current drive when
-// Windows names no temporary folder, as tmpfile then does.
-std::string scratchFolder() {
-  char folder[MAX_PATH + 1];
+// Windows names no temporary folder, as tmpfile then does. The buffer is
+// the function's own, so the name outlives the call.
+const char* scratchFolder() {
+  static char folder[MAX_PATH + 1];
   const DWORD length = GetTempPathA(sizeof folder, folder);
-  if (length == 0 || length > MAX_PATH) return "\\";
-  return folder;
+  return length == 0 || length > MAX_PATH ? "\\" : folder;
 }
 
 // A console answers GetConsoleMode; a file, a pipe and the NUL device (which
