@@ -75,8 +75,8 @@
   }
 
   function showLine(number) {
-    const row = ns.fileView.goToLine($("file-view"), number);
-    setStatus(row ? `Line ${number} of ${state.animal.name} is highlighted.` : `The file has no line ${number}.`);
+    const found = ns.fileView.goToLine($("file-view"), number);
+    setStatus(found ? `Line ${number} of ${state.animal.name} is highlighted.` : `The file has no line ${number}.`);
   }
 
   let queue = ns.checker.loadChecker().then((loaded) => {

@@ -21,16 +21,24 @@
       const mark = next < marks.length && marks[next].start <= start ? marks[next] : null;
       const text = decode(report.subarray(start, end));
       const kind = kindOf(text);
-      const line = document.createElement(mark ? "a" : "span");
+      // The line is a block; a linked line's text is the link inside it,
+      // so that what follows the link stays on the link's row.
+      const line = document.createElement("span");
       line.className = kind ? `line ${kind}` : "line";
       if (kind) counts[kind] += 1;
+      const body = text.endsWith("\n") ? text.slice(0, -1) : text;
       if (mark) {
-        line.href = `#line-${mark.line}`;
-        line.dataset.line = String(mark.line);
-        line.title = `Show line ${mark.line} of the animal file`;
+        const link = document.createElement("a");
+        link.href = `#line-${mark.line}`;
+        link.dataset.line = String(mark.line);
+        link.title = `Show line ${mark.line} of the animal file`;
+        ns.visibleText.appendVisible(link, body);
+        line.append(link);
         linkedLines.add(mark.line);
+      } else {
+        ns.visibleText.appendVisible(line, body);
       }
-      ns.visibleText.appendVisible(line, text);
+      if (body !== text) line.append("\n");
       fragment.append(line);
     }
     pre.replaceChildren(fragment);
