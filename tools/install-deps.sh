@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian packages a build needs and the machine
-# lacks. Usage: tools/install-deps.sh run|test|package
+# lacks. Usage: tools/install-deps.sh run|web|test|package
 #   run      what building and running the checker needs
+#   web      the page: emscripten, and Chromium with Node for its tests
 #   test     everything `make test` needs: both compilers, GoogleTest, the
-#            fuzzer runtime, and mingw-w64 with Wine for the Windows build
+#            fuzzer runtime, mingw-w64 with Wine for the Windows build, and web
 #   package  that and dpkg-dev, which reads the .deb's dependencies
 set -euo pipefail
 
 run_packages=(g++ cmake ninja-build make)
+web_packages=(emscripten chromium nodejs)
+# Node from its own packages brings npm along; Debian's needs its npm package.
+command -v npm >/dev/null || web_packages+=(npm)
 test_packages=("${run_packages[@]}" clang libgtest-dev libclang-rt-14-dev
-               g++-mingw-w64-x86-64 wine wine64)
+               g++-mingw-w64-x86-64 wine wine64 "${web_packages[@]}")
 package_packages=("${test_packages[@]}" dpkg-dev)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  web) wanted=("${run_packages[@]}" "${web_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
-  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+  *) echo "usage: $0 run|web|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

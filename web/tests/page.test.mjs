@@ -218,8 +218,11 @@ describe("page", () => {
   });
 
   it("looks right wide, narrow and dark, and is quick (measurements printed, not asserted)", async (t) => {
-    const snow = goldenCases().find((c) => c.name === "snow_leopard");
     const typical = goldenCases().find((c) => c.name === "red_panda");
+    // The bundled example as a modder's draft: a setting lost, one too high.
+    const draft = writeScratch("red_panda.uca", readFileSync(typical.animal, "latin1")
+      .replace(/^cFamily = .*\n/m, "").replace(/^cCaptivity = .*$/m, "cCaptivity = 25")
+      .replace(/^cSickChance = .*$/m, "cSickChance = 104"));
     note(t, `page size: ${readFileSync(pagePath).length} bytes, ${gzipSync(readFileSync(pagePath), { level: 9 }).length} gzipped`);
     for (const [shot, options] of [["page.png", {}], ["page-narrow.png", { width: 390, height: 844 }],
                                    ["page-dark.png", { dark: true }]]) {
@@ -234,9 +237,12 @@ describe("page", () => {
         await oneCheck(page, () => choose(page, "input#animal", typical.animal));
         note(t, `check of ${basename(typical.animal)}: ${(await page.evaluate(() => AnimalCheck.timings.checkMs)).toFixed(2)} ms`);
       }
-      await chooseDescription(page, snow.description);
-      await oneCheck(page, () => choose(page, "input#animal", snow.animal));
-      await page.click("#report a[data-line='27']");
+      await chooseDescription(page, typical.description);
+      await oneCheck(page, () => choose(page, "input#animal", draft));
+      const links = await page.$$("#report a[data-line]");
+      assert.ok(links.length >= 2, "the draft has per-line warnings");
+      await links.at(-1).click();
+      await page.evaluate(() => window.scrollTo(0, 0));
       await page.screenshot({ path: join(buildDir, shot), fullPage: options.width === 390 });
       await expectPageFine(page);
     }
