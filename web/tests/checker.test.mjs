@@ -2,15 +2,14 @@
 // golden cases and for generated files full of odd bytes, and line marks
 // that keep their promise (whole report lines, in order, real line numbers).
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { loadChecker } from "./support/checker_module.mjs";
 import { generatedAnimal, generatedDescription } from "./support/generated_files.mjs";
-import { goldenCases, nativeChecker } from "./support/project.mjs";
+import { goldenCases, nativeReport } from "./support/project.mjs";
 
 const kGeneratedFiles = 300;
 
@@ -22,17 +21,12 @@ before(async () => {
 });
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
-function nativeReport(animal, description) {
+function commandLineReport(animal, description) {
   const animalPath = join(scratch, "animal.uca");
   writeFileSync(animalPath, animal);
-  const args = [animalPath];
-  if (description !== null) {
-    args.push(join(scratch, "animal.txt"));
-    writeFileSync(args[1], description);
-  }
-  const run = spawnSync(nativeChecker, args, { maxBuffer: 64 << 20 });
-  assert.equal(run.status, 0, `the command line failed: ${run.stderr}`);
-  return run.stdout;
+  const descriptionPath = description === null ? null : join(scratch, "animal.txt");
+  if (descriptionPath) writeFileSync(descriptionPath, description);
+  return nativeReport(animalPath, descriptionPath);
 }
 
 // Description: none, empty, or generated, in turn.
@@ -51,12 +45,11 @@ describe("checker module", () => {
   });
 
   it("writes what the command line writes for generated files", () => {
-    assert.ok(existsSync(nativeChecker), `build the command line first (${nativeChecker})`);
     for (let seed = 1; seed <= kGeneratedFiles; seed += 1) {
       const animal = generatedAnimal(seed);
       const description = descriptionFor(seed);
       const result = checker.check(animal, description);
-      const expected = nativeReport(animal, description);
+      const expected = commandLineReport(animal, description);
       assert.ok(Buffer.from(result.report).equals(expected),
                 `seed ${seed}: report differs (animal as base64: ${animal.toString("base64")})`);
     }

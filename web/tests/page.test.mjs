@@ -3,7 +3,6 @@
 // links, odd bytes in the report, the keyboard, no request leaving the page,
 // screenshots to look at and the measurements to print.
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
@@ -11,7 +10,7 @@ import { after, before, describe, it } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import { choose, chooseDescription, dropFiles, launchBrowser, oneCheck, savedReport } from "./support/browser.mjs";
-import { buildDir, goldenCases, nativeChecker, pagePath, root } from "./support/project.mjs";
+import { buildDir, goldenCases, nativeReport, pagePath, root } from "./support/project.mjs";
 
 let chromium;
 let scratch;
@@ -38,13 +37,6 @@ function writeScratch(name, bytes) {
   return path;
 }
 
-function nativeReport(animalPath, descriptionPath) {
-  const run = spawnSync(nativeChecker, descriptionPath ? [animalPath, descriptionPath] : [animalPath],
-                        { maxBuffer: 64 << 20 });
-  assert.equal(run.status, 0, String(run.stderr));
-  return run.stdout;
-}
-
 // What the page shows of a report: its text, decoded as the page decodes.
 async function shownAndDecoded(page, bytes) {
   return page.evaluate((base64) => {
@@ -64,6 +56,16 @@ function countsIn(report) {
   const lines = report.toString("latin1").split("\n");
   return [lines.filter((l) => l.startsWith("***** Error: ")).length,
           lines.filter((l) => l.startsWith("*** Warning: ")).length];
+}
+
+// What "Copy report" hands to the clipboard (headless Chromium has none to read).
+async function copiedText(page) {
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = async (text) => { window.copiedForTest = text; };
+  });
+  await page.click("#copy-report");
+  await page.waitForFunction(() => typeof window.copiedForTest === "string");
+  return page.evaluate(() => { const text = window.copiedForTest; delete window.copiedForTest; return text; });
 }
 
 async function expectPageFine(page) {
@@ -121,6 +123,11 @@ describe("page", () => {
       assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
       assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
     }
+    // Neither named .txt: the .uca one is the animal file.
+    const otter = goldenCases().find((c) => c.name === "sea_otter");
+    await oneCheck(page, () => dropFiles(page, [{ name: "sea_otter.desc", bytes: readFileSync(otter.description) },
+                                                { name: "sea_otter.uca", bytes: readFileSync(otter.animal) }]));
+    assert.ok((await savedReport(page)).bytes.equals(otter.expected), "sea_otter.desc before sea_otter.uca");
     // One file dropped alone is checked alone.
     await oneCheck(page, () => dropFiles(page, [animal]));
     assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)));
@@ -192,6 +199,7 @@ describe("page", () => {
       const glyphs = await page.$$eval("#report .control", (marks) => marks.map((m) => m.dataset.glyph));
       assert.deepEqual(glyphs.filter((g) => g !== "\u240d"), ["\u2400"], `${name}: the NUL is shown`);
       assert.ok(glyphs.includes("\u240d"), `${name}: the lone CR is shown`);
+      assert.equal(await copiedText(page), decoded, `${name}: "Copy report" copies the report's text`);
     }
     // The file view shows the lone CR left before the CR LF ending, and only that.
     const fileView = await page.$eval("#file-view .text", (text) =>

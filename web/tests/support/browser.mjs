@@ -57,11 +57,8 @@ export async function oneCheck(page, action) {
   const before = await checksOf(page);
   await action();
   await page.waitForFunction((n) => Number(document.body.dataset.checks ?? 0) >= n, {}, before + 1);
-  assertEqualChecks(await checksOf(page), before + 1);
-}
-
-function assertEqualChecks(actual, expected) {
-  if (actual !== expected) throw new Error(`expected ${expected} checks, the page made ${actual}`);
+  const after = await checksOf(page);
+  if (after !== before + 1) throw new Error(`one choice made ${after - before} checks`);
 }
 
 export async function choose(page, selector, path) {

@@ -1,5 +1,7 @@
 // Where the tests find the project's files: the built page and checker
 // module, the native checker, and the golden cases with their expected bytes.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -29,4 +31,13 @@ export function goldenCases() {
     }
   }
   return cases;
+}
+
+// The command line's report of the files at these paths (the description may be null).
+export function nativeReport(animalPath, descriptionPath) {
+  assert.ok(existsSync(nativeChecker), `build the command line first (${nativeChecker})`);
+  const run = spawnSync(nativeChecker, descriptionPath ? [animalPath, descriptionPath] : [animalPath],
+                        { maxBuffer: 64 << 20 });
+  assert.equal(run.status, 0, `the command line failed: ${run.stderr}`);
+  return run.stdout;
 }
