@@ -205,6 +205,12 @@ describe("page", () => {
     const fileView = await page.$eval("#file-view .text", (text) =>
       ({ text: text.textContent, glyphs: [...text.querySelectorAll(".control")].map((m) => m.dataset.glyph) }));
     assert.deepEqual(fileView, { text: "cName = Odd\n[cCompatibleTerrain]\nv = 0\nv = 1\r\n", glyphs: ["\u240d"] });
+    // An animal file that is not UTF-8 is shown as Windows-1252, as its report is.
+    const cafe = writeScratch("cafe.uca", Buffer.from("cName = Caf\u00e9 \u0080\n", "latin1"));
+    await oneCheck(page, () => choose(page, "input#animal", cafe));
+    assert.equal(await page.$eval("#file-view .text", (text) => text.textContent), "cName = Caf\u00e9 \u20ac\n");
+    assert.match(await page.$eval("#file-note", (note) => note.textContent), /Windows-1252/);
+    assert.match(await page.$eval("#report", (report) => report.textContent), /\nCaf\u00e9 \u20ac description:\n/);
     await expectPageFine(page);
   });
 
@@ -267,7 +273,8 @@ describe("page", () => {
     await expectPageFine(page);
   });
 
-  it("sent no request anywhere but file:, data: and blob:", () => {
+  it("sent no request anywhere but file:, data: and blob:, and fetched no wasm", () => {
     assert.deepEqual(chromium.leavingRequests, []);
+    assert.deepEqual(chromium.dataRequests, [], "the checker is compiled from the page, not fetched");
   });
 });

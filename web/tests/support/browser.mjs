@@ -21,9 +21,11 @@ export async function launchBrowser() {
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
   const leavingRequests = [];
+  const dataRequests = [];
   return {
     browser,
     leavingRequests,
+    dataRequests,
     // A fresh page on the checker, ready to check; width and dark as given.
     async open({ width = 1280, height = 900, dark = false } = {}) {
       const page = await browser.newPage();
@@ -31,6 +33,7 @@ export async function launchBrowser() {
       if (dark) await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
       await page.setRequestInterception(true);
       page.on("request", (request) => {
+        if (request.url().startsWith("data:")) dataRequests.push(request.url().slice(0, 60));
         if (allowedSchemes.test(request.url())) return request.continue();
         leavingRequests.push(request.url());
         return request.abort();
