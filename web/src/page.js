@@ -24,32 +24,40 @@
   function showCounts(errors, warnings) {
     const counts = $("counts");
     counts.replaceChildren();
-    for (const [kind, count, word] of [["error", errors, "error"], ["warning", warnings, "warning"]]) {
+    for (const [kind, count] of [["error", errors], ["warning", warnings]]) {
       const item = document.createElement("span");
       item.className = `count ${kind}${count === 0 ? " none" : ""}`;
       const number = document.createElement("strong");
       number.textContent = String(count);
-      item.append(number, ` ${word}${count === 1 ? "" : "s"}`);
+      item.append(number, ` ${kind}${count === 1 ? "" : "s"}`);
       counts.append(item);
     }
+  }
+
+  // The report with its counts and save link; returns what renderReport found.
+  function showReport(result, stem) {
+    const decode = ns.decoding.decoderFor(ns.decoding.encodingOf(result.report));
+    const shown = ns.reportView.renderReport($("report"), result.report, result.marks, decode);
+    lastReportText = decode(result.report);
+    showCounts(shown.errors, shown.warnings);
+    ns.reportActions.offerSave($("save-report"), result.report, stem);
+    return shown;
+  }
+
+  function showFile(animal, linkedLines) {
+    const encoding = ns.decoding.encodingOf(animal.bytes);
+    const lines = ns.fileView.renderFile($("file-view"), animal.bytes, ns.decoding.decoderFor(encoding), linkedLines);
+    $("file-name").textContent = animal.name;
+    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[encoding]}` +
+        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".");
   }
 
   function checkAndShow(unused) {
     const { animal, description } = state;
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
-    const reportEncoding = ns.decoding.encodingOf(result.report);
-    const decodeReport = ns.decoding.decoderFor(reportEncoding);
-    const shown = ns.reportView.renderReport($("report"), result.report, result.marks, decodeReport);
-    const fileEncoding = ns.decoding.encodingOf(animal.bytes);
-    const lines = ns.fileView.renderFile($("file-view"), animal.bytes,
-                                         ns.decoding.decoderFor(fileEncoding), shown.linkedLines);
-    lastReportText = decodeReport(result.report);
-    showCounts(shown.errors, shown.warnings);
-    ns.reportActions.offerSave($("save-report"), result.report, ns.pairing.stemOf(animal.name));
-    $("file-name").textContent = animal.name;
-    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[fileEncoding]}` +
-        (shown.linkedLines.size > 0 ? `; ${plural(shown.linkedLines.size, "line")} marked ▲ drew a warning.` : ".");
+    const shown = showReport(result, ns.pairing.stemOf(animal.name));
+    showFile(animal, shown.linkedLines);
     $("results").hidden = false;
     const withDescription = description ? ` with ${description.name}` : "";
     const ignored = unused && unused.length > 0 ? ` (not used: ${unused.map((f) => f.name).join(", ")})` : "";
