@@ -9,6 +9,8 @@
 #   make coverage       line coverage of the core under the test suite
 #   make bench          timing and memory against the reading floor
 #   make package        .deb, .tar.gz and the Windows .zip, checked with lintian
+#   make web            the page, one file: build/web/animal-check.html
+#   make test-web       the page's tests in headless Chromium
 #
 # JOBS (default 4) caps the parallel builds and tests of make test;
 # FUZZ_SMOKE_SECONDS (default 60) is how long make test fuzzes.
@@ -21,7 +23,7 @@ FUZZ_SMOKE_SECONDS ?= 60
 JOBS ?= 4
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run release test deps-test unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows test-web package clean
+.PHONY: run release test deps-test unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package web test-web clean
 
 run: release
 	./build/release/animal-check $(EXAMPLE)
@@ -67,15 +69,31 @@ windows:
 test-windows: windows
 	tests/windows/run_wine_golden.sh build/windows/animal-check.exe
 
-# The browser stage of make test. The page's browser suite replaces this
-# placeholder; whatever runs here must end its output with "N passed, M failed".
-test-web:
-	@echo "0 passed, 0 failed"
-
 package:
 	tools/install-deps.sh package
 	packaging/make_packages.sh
 	tests/packaging/check_packages.sh
+
+# Debian's emcc keeps its libraries prebuilt in a frozen cache that every
+# user can read. An emcc whose cache is neither frozen nor writable by this
+# user builds them once into build/emscripten-cache (two minutes on 4 cores).
+web:
+	tools/install-deps.sh web
+	@if [ -z "$${EM_CACHE:-}" ] && [ "$$(em-config FROZEN_CACHE)" != True ] && \
+	    [ ! -w "$$(em-config CACHE)" ]; then \
+	  export EM_CACHE="$(CURDIR)/build/emscripten-cache" EMCC_CORES=4; \
+	  echo "emscripten's cache is not writable here: using $$EM_CACHE"; \
+	fi; \
+	cmake --preset web && cmake --build --preset web
+
+# The tests compare the page with the command line, so both are built. The
+# last line of the output is "N passed, M failed".
+test-web: web release
+	@cd web && if [ ! -f node_modules/.package-lock.json ] || \
+	    [ package-lock.json -nt node_modules/.package-lock.json ]; then \
+	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund; \
+	fi
+	@node web/tests/run.mjs
 
 clean:
 	rm -rf build

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian packages a build needs and the machine
-# lacks. Usage: tools/install-deps.sh run|test|package
+# lacks. Usage: tools/install-deps.sh run|web|test|package
 #   run      what building and running the checker needs
+#   web      the page: emscripten, and Chromium with Node for its tests
 #   test     everything `make test` needs: both compilers, GoogleTest, the
-#            fuzzer runtime, mingw-w64 with Wine for the Windows build, and
-#            what makes and checks the packages
-#   package  what `make package` needs: the Linux and Windows builds,
-#            dpkg-dev, which reads the .deb's dependencies, and lintian
+#            fuzzer runtime, mingw-w64 with Wine for the Windows build, the
+#            page, and what makes and checks the packages
+#   package  what `make package` needs: the Linux and Windows builds, the
+#            page, dpkg-dev, which reads the .deb's dependencies, and lintian
 set -euo pipefail
 
 run_packages=(g++ cmake ninja-build make)
-package_packages=("${run_packages[@]}" g++-mingw-w64-x86-64 dpkg-dev lintian)
-test_packages=("${package_packages[@]}" clang libgtest-dev libclang-rt-14-dev wine wine64)
+web_packages=(emscripten chromium nodejs)
+# Node from its own packages brings npm along; Debian's needs its npm package.
+command -v npm >/dev/null || web_packages+=(npm)
+package_packages=("${run_packages[@]}" g++-mingw-w64-x86-64 emscripten nodejs dpkg-dev lintian)
+test_packages=("${package_packages[@]}" clang libgtest-dev libclang-rt-14-dev wine wine64 "${web_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  web) wanted=("${run_packages[@]}" "${web_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
-  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+  *) echo "usage: $0 run|web|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,28 @@
+// Writes the single-file page: each <link rel="stylesheet" href="..."> and
+// <script src="..."></script> of page.html is replaced by that file's text,
+// so the page opens from disk with nothing left to load. The script named
+// checker-module.js is the emscripten output, wasm and all.
+// Usage: node build_page.mjs PAGE.html CHECKER_MODULE.js OUT.html
+import { readFileSync, writeFileSync } from "node:fs";
+import { dirname, resolve } from "node:path";
+
+const [pagePath, checkerPath, outPath] = process.argv.slice(2);
+if (!outPath) {
+  console.error("usage: node build_page.mjs PAGE.html CHECKER_MODULE.js OUT.html");
+  process.exit(2);
+}
+const pageDir = dirname(pagePath);
+
+// An inlined file that held its own closing tag would end the element early.
+function inlined(name, tag) {
+  const text = readFileSync(name === "checker-module.js" ? checkerPath : resolve(pageDir, name), "utf8");
+  if (text.toLowerCase().includes(`</${tag}`)) throw new Error(`${name} contains </${tag}`);
+  return `<${tag}>\n${text}\n</${tag}>`;
+}
+
+const page = readFileSync(pagePath, "utf8")
+  .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => inlined(name, "style"))
+  .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => inlined(name, "script"));
+const left = page.match(/<(?:script|link|img)\b[^>]*\b(?:src|href)=/i);
+if (left) throw new Error(`page.html still refers to a file: ${left[0]}`);
+writeFileSync(outPath, page);

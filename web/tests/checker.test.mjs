@@ -1,0 +1,73 @@
+// The checker module under Node: the same bytes as the command line for the
+// golden cases and for generated files full of odd bytes, and line marks
+// that keep their promise (whole report lines, in order, real line numbers).
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+
+import { loadChecker } from "./support/checker_module.mjs";
+import { generatedAnimal, generatedDescription } from "./support/generated_files.mjs";
+import { goldenCases, nativeReport } from "./support/project.mjs";
+
+const kGeneratedFiles = 300;
+
+let checker;
+let scratch;
+before(async () => {
+  checker = await loadChecker();
+  scratch = mkdtempSync(join(tmpdir(), "animal-check-module-"));
+});
+after(() => rmSync(scratch, { recursive: true, force: true }));
+
+function commandLineReport(animal, description) {
+  const animalPath = join(scratch, "animal.uca");
+  writeFileSync(animalPath, animal);
+  const descriptionPath = description === null ? null : join(scratch, "animal.txt");
+  if (descriptionPath) writeFileSync(descriptionPath, description);
+  return nativeReport(animalPath, descriptionPath);
+}
+
+// Description: none, empty, or generated, in turn.
+function descriptionFor(seed) {
+  return [null, Buffer.alloc(0), generatedDescription(seed)][seed % 3];
+}
+
+describe("checker module", () => {
+  it("gives every golden case its expected bytes, one check after another", () => {
+    for (const testCase of goldenCases()) {
+      const description = testCase.description ? readFileSync(testCase.description) : null;
+      const result = checker.check(readFileSync(testCase.animal), description);
+      assert.equal(result.failed, false, testCase.name);
+      assert.ok(Buffer.from(result.report).equals(testCase.expected), `${testCase.name}: report differs`);
+    }
+  });
+
+  it("writes what the command line writes for generated files", () => {
+    for (let seed = 1; seed <= kGeneratedFiles; seed += 1) {
+      const animal = generatedAnimal(seed);
+      const description = descriptionFor(seed);
+      const result = checker.check(animal, description);
+      const expected = commandLineReport(animal, description);
+      assert.ok(Buffer.from(result.report).equals(expected),
+                `seed ${seed}: report differs (animal as base64: ${animal.toString("base64")})`);
+    }
+  });
+
+  it("marks whole report lines, in order, with lines the file has", () => {
+    for (let seed = 1; seed <= kGeneratedFiles; seed += 1) {
+      const animal = generatedAnimal(seed);
+      const { report, marks } = checker.check(animal, null);
+      const fileLines = animal.filter((b) => b === 10).length + (animal.at(-1) === 10 ? 0 : 1);
+      let previousEnd = 1;  // the report's first line is empty and belongs to no line
+      for (const { start, end, line } of marks) {
+        assert.ok(start >= previousEnd && end > start && end <= report.length, `seed ${seed}: ${start}-${end}`);
+        assert.equal(report[start - 1], 10, `seed ${seed}: mark at ${start} starts inside a report line`);
+        assert.equal(report[end - 1], 10, `seed ${seed}: mark ending at ${end} ends inside a report line`);
+        assert.ok(line >= 1 && line <= fileLines, `seed ${seed}: line ${line} of ${fileLines}`);
+        previousEnd = end;
+      }
+    }
+  });
+});

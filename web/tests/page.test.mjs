@@ -1,0 +1,280 @@
+// The page in headless Chromium, opened from file:// as a modder opens it:
+// every golden case through the choosers and "Save report", drops, line
+// links, odd bytes in the report, the keyboard, no request leaving the page,
+// screenshots to look at and the measurements to print.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { basename, join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { gzipSync } from "node:zlib";
+
+import { choose, chooseDescription, dropFiles, launchBrowser, oneCheck, savedReport } from "./support/browser.mjs";
+import { buildDir, goldenCases, nativeReport, pagePath, root } from "./support/project.mjs";
+
+let chromium;
+let scratch;
+const measurements = [];
+
+before(async () => {
+  chromium = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "animal-check-page-"));
+});
+after(async () => {
+  await chromium?.close();
+  rmSync(scratch, { recursive: true, force: true });
+  writeFileSync(join(buildDir, "measurements.txt"), measurements.join("\n") + "\n");
+});
+
+function note(t, text) {
+  measurements.push(text);
+  t.diagnostic(text);
+}
+
+function writeScratch(name, bytes) {
+  const path = join(scratch, name);
+  writeFileSync(path, bytes);
+  return path;
+}
+
+// What the page shows of a report: its text, decoded as the page decodes.
+async function shownAndDecoded(page, bytes) {
+  return page.evaluate((base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    let encoding = "utf-8";
+    try { new TextDecoder("utf-8", { fatal: true }).decode(bytes); } catch { encoding = "windows-1252"; }
+    return {
+      shown: document.getElementById("report").textContent,
+      decoded: new TextDecoder(encoding, { ignoreBOM: true }).decode(bytes),
+    };
+  }, Buffer.from(bytes).toString("base64"));
+}
+
+const shownCounts = (page) => page.$$eval("#counts .count strong", (numbers) => numbers.map((n) => Number(n.textContent)));
+
+function countsIn(report) {
+  const lines = report.toString("latin1").split("\n");
+  return [lines.filter((l) => l.startsWith("***** Error: ")).length,
+          lines.filter((l) => l.startsWith("*** Warning: ")).length];
+}
+
+// What "Copy report" hands to the clipboard (headless Chromium has none to read).
+async function copiedText(page) {
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = async (text) => { window.copiedForTest = text; };
+  });
+  await page.click("#copy-report");
+  await page.waitForFunction(() => typeof window.copiedForTest === "string");
+  return page.evaluate(() => { const text = window.copiedForTest; delete window.copiedForTest; return text; });
+}
+
+async function expectPageFine(page) {
+  assert.deepEqual(page.errors, [], "the page reported errors");
+  await page.close();
+}
+
+// Lines of a file that shows each kind of per-line warning; the long line
+// is read in two pieces, its setting in the second.
+const linkLines = [
+  "; Links from warnings to lines", "cAnimalDensity = 20", "cAnimalDensity = 30", "[cCompatibleAnimals]",
+  ";" + "x".repeat(198) + "cCaptivity = 25", "cDeathChance = 101", "[cCompatibleTerrain]", "v=0", "v = 0",
+  "v = 12x",
+];
+const linkTargets = new Map([
+  ["*** Warning: There are different cAnimalDensity settings.", 3],
+  ["*** Warning: cCaptivity setting is greater than 20.", 5],
+  ["*** Warning: cDeathChance setting is greater than 100.", 6],
+  ["*** Warning: Recommend space after '=' in 'v ='.", 8],
+  ["*** Warning: 'v =' value of '12x' is not a valid number.", 10],
+]);
+
+describe("page", () => {
+  it("gives every golden case its exact bytes through the choosers, with its counts", async () => {
+    const page = await chromium.open();
+    let hasDescription = false;
+    for (const testCase of goldenCases()) {
+      // A choice with an animal file in place is a check of its own.
+      if (testCase.description) {
+        await chooseDescription(page, testCase.description);
+      } else if (hasDescription) {
+        await oneCheck(page, () => page.click("#clear-description"));
+      }
+      hasDescription = testCase.description !== null;
+      await oneCheck(page, () => choose(page, "input#animal", testCase.animal));
+      const saved = await savedReport(page);
+      assert.match(saved.href, /^blob:/);
+      assert.equal(saved.download, `${testCase.name}-report.txt`);
+      assert.ok(saved.bytes.equals(testCase.expected), `${testCase.name}: saved report differs`);
+      const { shown, decoded } = await shownAndDecoded(page, testCase.expected);
+      assert.equal(shown, decoded, `${testCase.name}: #report does not show the report's text`);
+      assert.deepEqual(await shownCounts(page), countsIn(testCase.expected), `${testCase.name}: counts`);
+    }
+    await expectPageFine(page);
+  });
+
+  it("takes the .txt one of two dropped files as the description, in either order", async () => {
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    const animal = { name: "red_panda.uca", bytes: readFileSync(example.animal) };
+    const description = { name: "red_panda.txt", bytes: readFileSync(example.description) };
+    const page = await chromium.open();
+    for (const files of [[animal, description], [description, animal]]) {
+      await oneCheck(page, () => dropFiles(page, files));
+      assert.ok((await savedReport(page)).bytes.equals(example.expected), `order ${files.map((f) => f.name)}`);
+      assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
+      assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
+    }
+    // Neither named .txt: the .uca one is the animal file.
+    const otter = goldenCases().find((c) => c.name === "sea_otter");
+    await oneCheck(page, () => dropFiles(page, [{ name: "sea_otter.desc", bytes: readFileSync(otter.description) },
+                                                { name: "sea_otter.uca", bytes: readFileSync(otter.animal) }]));
+    assert.ok((await savedReport(page)).bytes.equals(otter.expected), "sea_otter.desc before sea_otter.uca");
+    // One file dropped alone is checked alone.
+    await oneCheck(page, () => dropFiles(page, [animal]));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)));
+    await expectPageFine(page);
+  });
+
+  it("links per-line warnings to their lines, for a long line read in pieces and a CR LF file", async () => {
+    const lineEndings = goldenCases().find((c) => c.name === "line_endings");
+    const cases = [
+      { path: writeScratch("links.uca", linkLines.join("\n") + "\n"), lines: linkLines, targets: linkTargets },
+      { path: writeScratch("links-crlf.uca", linkLines.join("\r\n") + "\r\n"), lines: linkLines, targets: linkTargets },
+      {
+        path: lineEndings.animal,
+        targets: new Map([["*** Warning: cHabitatSize is not set to 100.", 4],
+                          ["*** Warning: 'v =' value of '100\r' is not a valid number.", 13]]),
+      },
+    ];
+    const page = await chromium.open({ height: 600 });
+    for (const { path, lines, targets } of cases) {
+      const name = basename(path);
+      await oneCheck(page, () => choose(page, "input#animal", path));
+      const links = await page.$$eval("#report [data-line]", (found) =>
+        found.map((l) => [l.textContent.replace(/\n$/, ""), Number(l.dataset.line), l.tagName]));
+      assert.deepEqual(links.map(([text, line]) => [text, line]), [...targets], `${name}: links`);
+      assert.ok(links.every(([, , tag]) => tag === "A"), `${name}: links are links`);
+      const marked = await page.$$eval("#file-view .line-mark.marked", (marks) => marks.map((m) => Number(m.dataset.fileLine)));
+      assert.deepEqual(marked, [...new Set(targets.values())].sort((a, b) => a - b), `${name}: marked lines`);
+      for (const [text, line] of targets) {
+        const link = (await page.$$("#report [data-line]"))[[...targets.keys()].indexOf(text)];
+        await link.click();
+        const shown = await page.$eval("#file-view", (view) => {
+          const band = view.querySelector(".line-mark.current").getBoundingClientRect();
+          const box = view.getBoundingClientRect();
+          const current = Number(view.querySelector(".line-mark.current").dataset.fileLine);
+          const text = view.querySelector(".text");
+          return { current, inView: band.top >= box.top && band.bottom <= box.bottom,
+                   lines: text.textContent.split("\n"), bandTop: band.top,
+                   textTop: text.getBoundingClientRect().top, rowHeight: band.height };
+        });
+        assert.equal(shown.current, line, `${name}: ${text}`);
+        assert.ok(shown.inView, `${name}: line ${line} is scrolled into view`);
+        assert.ok(Math.abs(shown.bandTop - (shown.textTop + (line - 1) * shown.rowHeight)) < 1,
+                  `${name}: the highlight lies on line ${line}`);
+        if (lines) assert.equal(shown.lines[line - 1], lines[line - 1], `${name}: line ${line} is shown as written`);
+      }
+    }
+    await expectPageFine(page);
+  });
+
+  it("shows NUL, CR and bytes that are not UTF-8 in the report as text and saves the exact bytes", async () => {
+    const animal = writeScratch("odd.uca", Buffer.from("cName = Odd\n[cCompatibleTerrain]\nv = 0\nv = 1\r\r\n", "latin1"));
+    const cases = [
+      { name: "windows-1252", description: Buffer.from("Der Wald\u0000 im \u00e9t\u00e9\r ist kalt.\n\nZwei.\n", "latin1"),
+        text: "Der Wald\u0000 im \u00e9t\u00e9" },
+      { name: "utf-8", description: Buffer.from("\u00c9lan\u0000 vital\r \u2014 ok\n", "utf8"),
+        text: "\u00c9lan\u0000 vital" },
+    ];
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", animal));
+    for (const { name, description, text } of cases) {
+      const descriptionPath = writeScratch(`odd-${name}.txt`, description);
+      await oneCheck(page, () => choose(page, "input#description", descriptionPath));
+      const expected = nativeReport(animal, descriptionPath);
+      assert.ok(expected.includes(0) && expected.includes(13), "the report holds NUL and CR");
+      assert.ok((await savedReport(page)).bytes.equals(expected), `${name}: saved bytes`);
+      const { shown, decoded } = await shownAndDecoded(page, expected);
+      assert.equal(shown, decoded, `${name}: report text`);
+      assert.ok(shown.includes(text), `${name}: decoded as ${name}`);
+      const glyphs = await page.$$eval("#report .control", (marks) => marks.map((m) => m.dataset.glyph));
+      assert.deepEqual(glyphs.filter((g) => g !== "\u240d"), ["\u2400"], `${name}: the NUL is shown`);
+      assert.ok(glyphs.includes("\u240d"), `${name}: the lone CR is shown`);
+      assert.equal(await copiedText(page), decoded, `${name}: "Copy report" copies the report's text`);
+    }
+    // The file view shows the lone CR left before the CR LF ending, and only that.
+    const fileView = await page.$eval("#file-view .text", (text) =>
+      ({ text: text.textContent, glyphs: [...text.querySelectorAll(".control")].map((m) => m.dataset.glyph) }));
+    assert.deepEqual(fileView, { text: "cName = Odd\n[cCompatibleTerrain]\nv = 0\nv = 1\r\n", glyphs: ["\u240d"] });
+    // An animal file that is not UTF-8 is shown as Windows-1252, as its report is.
+    const cafe = writeScratch("cafe.uca", Buffer.from("cName = Caf\u00e9 \u0080\n", "latin1"));
+    await oneCheck(page, () => choose(page, "input#animal", cafe));
+    assert.equal(await page.$eval("#file-view .text", (text) => text.textContent), "cName = Caf\u00e9 \u20ac\n");
+    assert.match(await page.$eval("#file-note", (note) => note.textContent), /Windows-1252/);
+    assert.match(await page.$eval("#report", (report) => report.textContent), /\nCaf\u00e9 \u20ac description:\n/);
+    await expectPageFine(page);
+  });
+
+  it("can be used with the keyboard alone", async () => {
+    const page = await chromium.open();
+    const reached = [];
+    for (let i = 0; i < 6 && !reached.includes("animal"); i += 1) {
+      await page.keyboard.press("Tab");
+      reached.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.ok(reached.includes("animal"), `Tab reaches the animal file chooser (reached ${reached})`);
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("keys.uca", linkLines.join("\n"))));
+    await page.focus("#report a[data-line='6']");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.$eval("#file-view .line-mark.current", (m) => m.dataset.fileLine), "6");
+    const outline = await page.$eval("#report a[data-line='6']", (l) => getComputedStyle(l).outlineStyle);
+    assert.notEqual(outline, "none", "the focused link shows its focus");
+    await expectPageFine(page);
+  });
+
+  it("looks right wide, narrow and dark, and is quick (measurements printed, not asserted)", async (t) => {
+    const typical = goldenCases().find((c) => c.name === "red_panda");
+    // The bundled example as a modder's draft: a setting lost, one too high.
+    const draft = writeScratch("red_panda.uca", readFileSync(typical.animal, "latin1")
+      .replace(/^cFamily = .*\n/m, "").replace(/^cCaptivity = .*$/m, "cCaptivity = 25")
+      .replace(/^cSickChance = .*$/m, "cSickChance = 104"));
+    note(t, `page size: ${readFileSync(pagePath).length} bytes, ${gzipSync(readFileSync(pagePath), { level: 9 }).length} gzipped`);
+    for (const [shot, options] of [["page.png", {}], ["page-narrow.png", { width: 390, height: 844 }],
+                                   ["page-dark.png", { dark: true }]]) {
+      const page = await chromium.open(options);
+      if (shot === "page.png") {
+        const { ready, arrived } = await page.evaluate(() => ({
+          ready: AnimalCheck.timings.readyMs,
+          arrived: performance.getEntriesByType("navigation")[0].responseEnd,
+        }));
+        note(t, `data-ready ${ready.toFixed(1)} ms after the page was opened, ` +
+                `${(ready - arrived).toFixed(1)} ms after the file was read in`);
+        await oneCheck(page, () => choose(page, "input#animal", typical.animal));
+        note(t, `check of ${basename(typical.animal)}: ${(await page.evaluate(() => AnimalCheck.timings.checkMs)).toFixed(2)} ms`);
+      }
+      await chooseDescription(page, typical.description);
+      await oneCheck(page, () => choose(page, "input#animal", draft));
+      const links = await page.$$("#report a[data-line]");
+      assert.ok(links.length >= 2, "the draft has per-line warnings");
+      await links.at(-1).click();
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await page.screenshot({ path: join(buildDir, shot), fullPage: options.width === 390 });
+      await expectPageFine(page);
+    }
+  });
+
+  it("checks a file of a megabyte like the command line does", async (t) => {
+    const block = readFileSync(join(root, "examples/red_panda.uca"));
+    const big = writeScratch("big.uca", Buffer.concat(Array(Math.ceil((1 << 20) / block.length)).fill(block)));
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", big));
+    const { checkMs, showMs } = await page.evaluate(() => AnimalCheck.timings);
+    note(t, `check of a ${readFileSync(big).length}-byte file: ${checkMs.toFixed(1)} ms (then ${showMs.toFixed(0)} ms to show it)`);
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(big, null)));
+    await expectPageFine(page);
+  });
+
+  it("sent no request anywhere but file:, data: and blob:, and fetched no wasm", () => {
+    assert.deepEqual(chromium.leavingRequests, []);
+    assert.deepEqual(chromium.dataRequests, [], "the checker is compiled from the page, not fetched");
+  });
+});

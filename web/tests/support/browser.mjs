@@ -1,0 +1,103 @@
+// Debian's headless Chromium driven by puppeteer-core, with the page opened
+// from file:// and every request that would leave the page refused and kept
+// for the tests to fail on.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+import { pagePath } from "./project.mjs";
+
+export const pageUrl = pathToFileURL(pagePath).href;
+const allowedSchemes = /^(file|data|blob):/;
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), "animal-check-chromium-"));
+  const args = [
+    "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--no-first-run", `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
+  const leavingRequests = [];
+  const dataRequests = [];
+  return {
+    browser,
+    leavingRequests,
+    dataRequests,
+    // A fresh page on the checker, ready to check; width and dark as given.
+    async open({ width = 1280, height = 900, dark = false } = {}) {
+      const page = await browser.newPage();
+      await page.setViewport({ width, height });
+      if (dark) await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+      await page.setRequestInterception(true);
+      page.on("request", (request) => {
+        if (request.url().startsWith("data:")) dataRequests.push(request.url().slice(0, 60));
+        if (allowedSchemes.test(request.url())) return request.continue();
+        leavingRequests.push(request.url());
+        return request.abort();
+      });
+      const errors = [];
+      page.on("pageerror", (error) => errors.push(String(error)));
+      page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+      page.errors = errors;
+      await page.goto(pageUrl);
+      await page.waitForSelector("body[data-ready]");
+      return page;
+    },
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+const checksOf = (page) => page.$eval("body", (body) => Number(body.dataset.checks ?? 0));
+
+// Runs action, which makes one check happen, and waits for that check.
+export async function oneCheck(page, action) {
+  const before = await checksOf(page);
+  await action();
+  await page.waitForFunction((n) => Number(document.body.dataset.checks ?? 0) >= n, {}, before + 1);
+  const after = await checksOf(page);
+  if (after !== before + 1) throw new Error(`one choice made ${after - before} checks`);
+}
+
+export async function choose(page, selector, path) {
+  const input = await page.$(selector);
+  await input.uploadFile(path);
+}
+
+// A description chosen while an animal file is in place is checked with it
+// at once; chosen before any, it waits for the animal file.
+export async function chooseDescription(page, path) {
+  const action = () => choose(page, "input#description", path);
+  if (await page.$eval("body", (body) => "checks" in body.dataset)) await oneCheck(page, action);
+  else await action();
+}
+
+// Drops files ({ name, bytes }) on the drop zone as a browser would.
+export async function dropFiles(page, files) {
+  const payload = files.map(({ name, bytes }) => ({ name, base64: Buffer.from(bytes).toString("base64") }));
+  await page.evaluate((items) => {
+    const transfer = new DataTransfer();
+    for (const { name, base64 } of items) {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      transfer.items.add(new File([bytes], name));
+    }
+    const zone = document.getElementById("drop-zone");
+    zone.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, payload);
+}
+
+// The bytes behind a#save-report, and the name it saves under.
+export async function savedReport(page) {
+  const { href, download, base64 } = await page.$eval("a#save-report", async (link) => {
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    let binary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { href: link.href, download: link.download, base64: btoa(binary) };
+  });
+  return { href, download, bytes: Buffer.from(base64, "base64") };
+}
