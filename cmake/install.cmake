@@ -1,11 +1,20 @@
 # What `cmake --install` puts where, and so what the packages hold.
 #
-# Linux: the program in bin, its man page, and the documentation folder
-# described below.
-# Windows: one flat folder a modder unpacks anywhere: the program (files are
-# dropped onto it), the README and licence as CR LF text files, so that every
-# Windows editor shows them right, and the bundled example in examples.
+# Linux: the program in bin, the page in share/animal-check, the man page,
+# and the documentation folder described below.
+# Windows: one flat folder a modder unpacks anywhere: the page and the
+# program (files are dropped onto either), the README and licence as CR LF
+# text files, so that every Windows editor shows them right, and the bundled
+# example in examples.
 include(GNUInstallDirs)
+
+# The page (make web) is built by emscripten in a build of its own; a build
+# that is told where it lies ships it beside the program. Without it the
+# install holds the command line alone, so no build needs emscripten.
+set(ANIMAL_CHECK_PAGE "" CACHE FILEPATH "The single-file page from make web, to install beside the program")
+if(ANIMAL_CHECK_PAGE AND NOT EXISTS "${ANIMAL_CHECK_PAGE}")
+  message(FATAL_ERROR "ANIMAL_CHECK_PAGE names ${ANIMAL_CHECK_PAGE}, which does not exist; run make web first")
+endif()
 
 if(WIN32)
   set(windows_texts "${CMAKE_CURRENT_BINARY_DIR}/windows-texts")
@@ -20,10 +29,16 @@ if(WIN32)
             "${windows_texts}/LICENSE.txt"
           DESTINATION .)
   install(FILES examples/red_panda.uca examples/red_panda.txt DESTINATION examples)
+  if(ANIMAL_CHECK_PAGE)
+    install(FILES "${ANIMAL_CHECK_PAGE}" DESTINATION .)
+  endif()
   return()
 endif()
 
 install(TARGETS animal-check RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+if(ANIMAL_CHECK_PAGE)
+  install(FILES "${ANIMAL_CHECK_PAGE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/animal-check")
+endif()
 
 # Man pages and changelogs are installed compressed, as Debian policy wants
 # them and most distributions keep them; without gzip the plain files work

@@ -2,17 +2,21 @@
 # Makes the release packages into build/packages:
 #   animal-check_VERSION_ARCH.deb               Debian package (Linux release build)
 #   animal-check-VERSION-linux-ARCH.tar.gz      the same files for any Linux
-#   animal-check-VERSION-windows-x86_64.zip     the Windows .exe, README and licence
+#   animal-check-VERSION-windows-x86_64.zip     the Windows .exe, the page, README and licence
 # Run from anywhere, usually as `make package`. The Windows build needs the
-# Debian package g++-mingw-w64-x86-64.
+# Debian package g++-mingw-w64-x86-64, the page emscripten.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=build/packages
 
+# All three packages carry the page, built once for them.
+make --no-print-directory web
+page=$PWD/build/web/animal-check.html
+
 # Builds preset $1 and leaves its packages, and only those, in build/$1/packages.
 package_preset() {
-  cmake --preset "$1"
+  cmake --preset "$1" -DANIMAL_CHECK_PAGE="$page"
   cmake --build --preset "$1"
   rm -rf "build/$1/packages"
   (cd "build/$1" && cpack)
@@ -33,6 +37,10 @@ trap 'rm -rf "$check_dir"' EXIT
 unpacked=$(echo "$check_dir"/*/)
 cmp -s "$unpacked/animal-check.exe" build/windows/animal-check.exe || {
   echo "$0: the .exe in the zip differs from build/windows/animal-check.exe" >&2
+  exit 1
+}
+cmp -s "$unpacked/animal-check.html" "$page" || {
+  echo "$0: the page in the zip differs from $page" >&2
   exit 1
 }
 for text in README.txt LICENSE.txt; do

@@ -2,8 +2,9 @@
 # Checks the packages that packaging/make_packages.sh left in build/packages:
 # lintian finds no error and no warning in the .deb; the .deb and the .tar.gz
 # hold the program, its documentation for people who installed it and the
-# bundled example, which runs as the man page shows it; the Windows .zip holds
-# the program, its texts and the example, and nothing else.
+# bundled example, which runs as the man page shows it, and the page; the
+# Windows .zip holds the program, the page, its texts and the example, and
+# nothing else.
 #
 #   tests/packaging/check_packages.sh
 #
@@ -52,7 +53,8 @@ mkdir "$scratch/deb"
 dpkg-deb -x "${debs[0]}" "$scratch/deb"
 doc="$scratch/deb/usr/share/doc/animal-check"
 missing=()
-for file in bin/animal-check share/man/man1/animal-check.1.gz share/doc/animal-check/{copyright,changelog.gz} \
+for file in bin/animal-check share/animal-check/animal-check.html share/man/man1/animal-check.1.gz \
+  share/doc/animal-check/{copyright,changelog.gz} \
   share/doc/animal-check/{changelog.Debian.gz,README.md} share/doc/animal-check/examples/red_panda.{uca,txt}; do
   [ -s "$scratch/deb/usr/$file" ] || missing+=("usr/$file")
 done
@@ -103,7 +105,8 @@ fi
 mkdir "$scratch/zip"
 (cd "$scratch/zip" && cmake -E tar xf "$root/${zips[0]}")
 (cd "$scratch"/zip/*/ && find . -type f | sort) >"$scratch/zip.files"
-printf '%s\n' ./LICENSE.txt ./README.txt ./animal-check.exe ./examples/red_panda.txt ./examples/red_panda.uca \
+printf '%s\n' ./LICENSE.txt ./README.txt ./animal-check.exe ./animal-check.html ./examples/red_panda.txt \
+  ./examples/red_panda.uca \
   >"$scratch/zip.expected"
 if cmp -s "$scratch/zip.expected" "$scratch/zip.files"; then
   pass "zip.contents"
