@@ -36,7 +36,8 @@ void checkNumbersAgree(std::string_view bytes) {
     while (!rest.empty()) {
       const std::string_view piece = rest.substr(0, LineText::kMaxLength);
       rest.remove_prefix(piece.size());
-      tokens.lineBuffer.assign(trimLineEnd(piece));
+      // As fgets gives it: a NUL ends the text.
+      tokens.lineBuffer.assign(trimLineEnd(piece.substr(0, piece.find('\0'))));
       if (tokenizeLine(tokens)) requireSameNumber(tokens.valueToken);
     }
   }

@@ -12,9 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
-
-#include "base/fixed_text.h"
 
 template <typename Rule, std::size_t Count>
 class KeyTable {
@@ -36,7 +35,7 @@ class KeyTable {
   const Rule* find(std::string_view key) const {
     if (key.empty()) return nullptr;
     const Rule& rule = rules_[slots_[slotOf(key, seed_)]];
-    return sameText(rule.key, key) ? &rule : nullptr;
+    return sameKey(rule.key, key) ? &rule : nullptr;
   }
 
  private:
@@ -65,6 +64,36 @@ class KeyTable {
       word |= static_cast<std::uint32_t>(static_cast<unsigned char>(key.back())) << 16;
     }
     return ((word ^ seed) * 0x9e3779b1u) >> (32 - kSlotBits);
+  }
+
+  // Whole-text equality, a few bytes at a time: most keys that reach the
+  // comparison are the table's own, so it runs to the end, and a loop a
+  // character, ending at a different length on every line, cost more than
+  // the look-up around it. Overlapping pieces cover every length.
+  static bool sameKey(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (piece<std::uint64_t>(a, i) != piece<std::uint64_t>(b, i)) return false;
+      }
+      return piece<std::uint64_t>(a, n - 8) == piece<std::uint64_t>(b, n - 8);
+    }
+    if (n >= 4) {
+      return piece<std::uint32_t>(a, 0) == piece<std::uint32_t>(b, 0) &&
+             piece<std::uint32_t>(a, n - 4) == piece<std::uint32_t>(b, n - 4);
+    }
+    // One to three characters: the first, the middle and the last cover them.
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+  }
+
+  // The sizeof(Word) bytes of text from at, as one number; only compared
+  // for equality, so the byte order does not matter.
+  template <typename Word>
+  static Word piece(std::string_view text, std::size_t at) {
+    Word word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
   }
 
   consteval bool tryToPlace() {

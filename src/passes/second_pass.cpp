@@ -33,7 +33,9 @@ void watchMarkers(CheckRecord& r) {
       line.valueToken == b.previousValueToken) {
     b.hasDuplicateBehaviorLines = true;
   }
-  b.previousValueToken = line.valueToken;
+  // Copied as text rather than as a whole: reading the token back in wider
+  // pieces than it was just written in stalled every line.
+  b.previousValueToken.assign(line.valueToken.view());
 }
 
 void rangeTest(std::string_view key, const SettingText& value, std::FILE* out, std::int32_t* store) {
