@@ -153,7 +153,7 @@ inline constexpr std::array<unsigned char, 256> kCharRoles = [] {
   return roles;
 }();
 
-inline bool hasRole(char c, CharRole role) { return (kCharRoles[static_cast<unsigned char>(c)] & role) != 0; }
+constexpr bool hasRole(char c, CharRole role) { return (kCharRoles[static_cast<unsigned char>(c)] & role) != 0; }
 
 inline std::size_t skipBlanks(const char* text, std::size_t i) {
   while (hasRole(text[i], kBlank)) ++i;
@@ -162,26 +162,40 @@ inline std::size_t skipBlanks(const char* text, std::size_t i) {
 
 }  // namespace line_splitting
 
-// The first half of splitting a line of at most 199 characters: fills text,
-// keyToken, firstKeyChar, afterKeyPos and charAfterKey. False for a line both
-// passes ignore: empty, blanks only, or first non-blank ';' or '='. text must
-// hold no NUL byte and be followed by one, as LineReader's texts and
-// readConfigLine's lines are; it must stay in place while the line is
-// handled, since keyToken lies in it.
-inline bool splitKey(LineTokens& tokens, std::string_view text) {
+// Where the key of a line begins: at its first non-blank, or npos for a
+// line both passes ignore: empty, blanks only, or first non-blank ';' or
+// '='. text must hold no NUL byte and be followed by one, as LineReader's
+// texts and readConfigLine's lines are. A pass that reads few keys can
+// look at their first characters before it splits the rest.
+inline std::size_t keyStartOf(std::string_view text) {
+  using namespace line_splitting;
+  const std::size_t keyStart = skipBlanks(text.data(), 0);
+  return hasRole(text[keyStart], kIgnoresLine) ? std::string_view::npos : keyStart;
+}
+
+// The rest of splitKey, from the key start keyStartOf found.
+inline void splitKeyAt(LineTokens& tokens, std::string_view text, std::size_t keyStart) {
   using namespace line_splitting;
   tokens.text = text;
   const char* const c = text.data();
-  const std::size_t keyStart = skipBlanks(c, 0);
-  const char first = c[keyStart];
-  if (hasRole(first, kIgnoresLine)) return false;
-
   std::size_t keyEnd = keyStart + 1;
   while (!hasRole(c[keyEnd], kEndsKey)) ++keyEnd;
   tokens.keyToken = {c + keyStart, keyEnd - keyStart};
-  tokens.firstKeyChar = first;
+  tokens.firstKeyChar = c[keyStart];
   tokens.afterKeyPos = skipBlanks(c, keyEnd);
   tokens.charAfterKey = c[tokens.afterKeyPos];
+}
+
+// The first half of splitting a line of at most 199 characters: fills text,
+// keyToken, firstKeyChar, afterKeyPos and charAfterKey. False, as
+// keyStartOf, for a line both passes ignore; text is as keyStartOf needs
+// it, and must stay in place while the line is handled, since keyToken
+// lies in it.
+inline bool splitKey(LineTokens& tokens, std::string_view text) {
+  tokens.text = text;
+  const std::size_t keyStart = keyStartOf(text);
+  if (keyStart == std::string_view::npos) return false;
+  splitKeyAt(tokens, text, keyStart);
   return true;
 }
 

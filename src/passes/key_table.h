@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/line_reader.h"
+
 template <typename Rule, std::size_t Count>
 class KeyTable {
  public:
@@ -110,4 +112,51 @@ class KeyTable {
   std::array<Rule, Count + 1> rules_{};  // the last one has no key
   std::array<std::uint8_t, kSlotCount> slots_{};
   std::uint32_t seed_ = 0;
+};
+
+// The pairs of first two characters that can begin one of a set of keys,
+// for a pass that reads few keys: most lines can then be passed over before
+// the end of their key is looked for, which costs a step a character. A
+// one-character key may be followed by any character that ends a key.
+class KeyOpenings {
+ public:
+  template <typename Rule, std::size_t Count>
+  constexpr explicit KeyOpenings(const Rule (&rules)[Count]) {
+    for (const Rule& rule : rules) add(rule.key);
+  }
+
+  constexpr void add(std::string_view key) {
+    if (key.size() > 1) {
+      set(key[0], key[1]);
+      return;
+    }
+    for (int next = 0; next < 256; ++next) {
+      if (line_splitting::hasRole(static_cast<char>(next), line_splitting::kEndsKey)) {
+        set(key[0], static_cast<char>(next));
+      }
+    }
+  }
+
+  // Every key that begins with first, whatever follows.
+  constexpr void addEveryKeyBeginning(char first) {
+    for (int next = 0; next < 256; ++next) set(first, static_cast<char>(next));
+  }
+
+  // Whether a key that begins at key may be one of the set; key[1] must be
+  // readable, as the NUL after a line's text makes it.
+  bool mayBegin(const char* key) const {
+    const std::size_t pair = indexOf(key[0], key[1]);
+    return ((bits_[pair / 64] >> (pair % 64)) & 1) != 0;
+  }
+
+ private:
+  static constexpr std::size_t indexOf(char first, char second) {
+    return std::size_t{static_cast<unsigned char>(first)} << 8 | static_cast<unsigned char>(second);
+  }
+  constexpr void set(char first, char second) {
+    const std::size_t pair = indexOf(first, second);
+    bits_[pair / 64] |= std::uint64_t{1} << (pair % 64);
+  }
+
+  std::array<std::uint64_t, 256 * 256 / 64> bits_{};
 };

@@ -55,4 +55,25 @@ TEST(KeyTable, EveryCharacterOfAKeyCounts) {
   }
 }
 
+constexpr KeyOpenings kOpenings = [] {
+  KeyOpenings openings(kRules);
+  openings.addEveryKeyBeginning('#');
+  return openings;
+}();
+
+// A line is passed over only when no key of the set can begin it: keys are
+// tried as the NUL-ended texts a reader hands out.
+TEST(KeyOpenings, PassesOverOnlyKeysNoneOfTheSetBegins) {
+  for (const Rule& rule : kRules) {
+    EXPECT_TRUE(kOpenings.mayBegin(std::string(rule.key).c_str())) << rule.key;
+  }
+  // After a key of one character comes the end of the key, whatever ends it.
+  for (const char* text : {"v", "v = 5", "v=5", "v\t5", "v;", "#", "#x", "# x", "cN", "LC", "[1"}) {
+    EXPECT_TRUE(kOpenings.mayBegin(text)) << text;
+  }
+  for (const char* text : {"vv", "V", "w", "c", "cn", "cX", "Lc", "1033", "x#", "[x", ""}) {
+    EXPECT_FALSE(kOpenings.mayBegin(text)) << text;
+  }
+}
+
 }  // namespace
