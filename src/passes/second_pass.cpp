@@ -33,8 +33,8 @@ void watchMarkers(CheckRecord& r) {
       line.valueToken == b.previousValueToken) {
     b.hasDuplicateBehaviorLines = true;
   }
-  // Copied as text rather than as a whole: reading the token back in wider
-  // pieces than it was just written in stalled every line.
+  // Copied as text: the token was just written a few bytes at a time, and
+  // reading it back whole would wait for those writes on every line.
   b.previousValueToken.assign(line.valueToken.view());
 }
 
