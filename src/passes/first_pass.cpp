@@ -114,7 +114,8 @@ constexpr KeyTable kFirstPassTable(kFirstPassKeys);
 static_assert(kFirstPassTable.placesEveryKey());
 
 // The lines this pass acts on: the keys of its table, 'v' and every header.
-// Most lines of a file are none of these.
+// The behaviour settings and most other keys are none of these, and are
+// passed over at their first two characters.
 constexpr KeyOpenings kFirstPassOpenings = [] {
   KeyOpenings openings(kFirstPassKeys);
   openings.add("v");
