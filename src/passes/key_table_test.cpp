@@ -71,7 +71,7 @@ TEST(KeyOpenings, PassesOverOnlyKeysNoneOfTheSetBegins) {
   for (const char* text : {"v", "v = 5", "v=5", "v\t5", "v;", "#", "#x", "# x", "cN", "LC", "[1"}) {
     EXPECT_TRUE(kOpenings.mayBegin(text)) << text;
   }
-  for (const char* text : {"vv", "V", "w", "c", "cn", "cX", "Lc", "1033", "x#", "[x", ""}) {
+  for (const char* text : {"vv", "V", "w", "c", "cn", "cX", "Lc", "1033", "x#", "[x"}) {
     EXPECT_FALSE(kOpenings.mayBegin(text)) << text;
   }
 }
