@@ -68,10 +68,11 @@ class KeyTable {
     return ((word ^ seed) * 0x9e3779b1u) >> (32 - kSlotBits);
   }
 
-  // Whole-text equality, a few bytes at a time: most keys that reach the
-  // comparison are the table's own, so it runs to the end, and a loop a
-  // character, ending at a different length on every line, cost more than
-  // the look-up around it. Overlapping pieces cover every length.
+  // Whole-text equality, a few bytes at a time: a key as long as the rule
+  // in its slot is mostly that rule's own, so the comparison runs to the
+  // end, and a loop a character, ending at a different length on every
+  // line, cost more than the look-up around it. Overlapping pieces cover
+  // every length.
   static bool sameKey(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
@@ -115,7 +116,7 @@ class KeyTable {
 };
 
 // The pairs of first two characters that can begin one of a set of keys,
-// for a pass that reads few keys: most lines can then be passed over before
+// for a pass that reads few keys: many lines can then be passed over before
 // the end of their key is looked for, which costs a step a character. A
 // one-character key may be followed by any character that ends a key.
 class KeyOpenings {
