@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Times animal-check against the reading floor and measures the peak memory
-# of both, on the bundled example and on generated files of 40 KB, 1 MB,
-# 20 MB and 200 MB.
+# Times animal-check against two reading floors and measures the peak memory
+# of all three, on the bundled example and on generated files of 40 KB,
+# 1 MB, 20 MB and 200 MB.
 #
-# The floor (read_floor.c) only opens the file and reads it twice with fgets
-# into a 200-byte buffer, as the checker does; the ratio says what the
-# checking itself costs on top of that. Both programs run side by side in
-# one hyperfine run per file, with their output sent to /dev/null.
+# The line floor (read_floor.c) only opens the file and reads it twice with
+# fgets into a 200-byte buffer, line by line as a plain checker would. The
+# block floor (block_floor.c) reads it twice in 64 KiB blocks and counts the
+# line feeds with memchr: the least any two-pass checker must do. The ratios
+# say what the checking costs on top of each. The three programs run side by
+# side in one hyperfine run per round, with their output sent to /dev/null.
 #
 # Usage: bench/run_bench.sh   (or `make bench` from the top of the tree)
 # Needs hyperfine; it is installed with apt-get when missing and we are root.
@@ -17,6 +19,7 @@ build=build/bench
 data=$build/data
 checker=$build/animal-check
 floor=$build/bench/read_floor
+block_floor=$build/bench/block_floor
 generator=$build/bench/make_animal_file
 peak_rss=$build/bench/peak_rss
 
@@ -70,39 +73,48 @@ median_of() {
 
 # One row of the table.
 row() {
-  printf '%-14s %6s %9s %9s %6s %7s %9s %9s\n' "$@"
+  printf '%-14s %6s %8s %8s %8s %6s %6s %6s %6s %8s %8s %8s\n' "$@"
 }
 
 # This machine, like many shared ones, runs for seconds at a time markedly
-# slower or faster. Timing all runs of one program and then all of the other
-# would compare the two in different states, so the runs are split into
-# rounds that time both programs back to back, in alternate order, and the
-# ratio of a round is taken when both saw the machine alike.
+# slower or faster. Timing all runs of one program and then all of the next
+# would compare them in different states, so the runs are split into rounds
+# that time the three back to back, in an order that turns from round to
+# round, and the ratios of a round are taken when all saw the machine alike.
 readonly rounds=5
 rows=()
 measure() {
   local label=$1 file=$2 warmup=$3 runs=$4 csv round
   local per_round=$(((runs + rounds - 1) / rounds))
-  local floor_means=() check_means=() round_ratios=() commands
+  local line_means=() block_means=() check_means=() line_ratios=() block_ratios=() commands
+  local -a named=(-n line-floor "$floor $file" -n block-floor "$block_floor $file" -n animal-check "$checker $file")
   csv=$(mktemp)
   echo
   echo "== $label ($(du -h "$file" | cut -f1), $rounds rounds of $per_round runs)"
   for ((round = 1; round <= rounds; round++)); do
-    commands=(-n floor "$floor $file" -n animal-check "$checker $file")
-    ((round % 2 == 0)) && commands=(-n animal-check "$checker $file" -n floor "$floor $file")
+    # Each round starts with a different program: 0, 1 or 2 pairs of the
+    # list of name-and-command pairs are moved to its end.
+    local shift_by=$((((round - 1) % 3) * 3))
+    commands=("${named[@]:shift_by}" "${named[@]:0:shift_by}")
     hyperfine -N --style none --warmup "$warmup" --runs "$per_round" --output=null --export-csv "$csv" \
       "${commands[@]}"
-    floor_means+=("$(mean_ms "$csv" floor)")
+    line_means+=("$(mean_ms "$csv" line-floor)")
+    block_means+=("$(mean_ms "$csv" block-floor)")
     check_means+=("$(mean_ms "$csv" animal-check)")
-    round_ratios+=("$(ratio "${check_means[-1]}" "${floor_means[-1]}")")
-    echo "   round $round: floor ${floor_means[-1]} ms, animal-check ${check_means[-1]} ms, ratio ${round_ratios[-1]}"
+    line_ratios+=("$(ratio "${check_means[-1]}" "${line_means[-1]}")")
+    block_ratios+=("$(ratio "${check_means[-1]}" "${block_means[-1]}")")
+    echo "   round $round: line floor ${line_means[-1]} ms, block floor ${block_means[-1]} ms," \
+      "animal-check ${check_means[-1]} ms, ratios ${line_ratios[-1]} and ${block_ratios[-1]}"
   done
   rm -f "$csv"
-  local floor_ms check_ms
-  floor_ms=$(mean_of "${floor_means[@]}")
+  local line_ms block_ms check_ms
+  line_ms=$(mean_of "${line_means[@]}")
+  block_ms=$(mean_of "${block_means[@]}")
   check_ms=$(mean_of "${check_means[@]}")
-  rows+=("$(row "$label" "$(du -h "$file" | cut -f1)" "$floor_ms" "$check_ms" "$(ratio "$check_ms" "$floor_ms")" \
-    "$(median_of "${round_ratios[@]}")" "$(peak_kb "$floor" "$file")" "$(peak_kb "$checker" "$file")")")
+  rows+=("$(row "$label" "$(du -h "$file" | cut -f1)" "$line_ms" "$block_ms" "$check_ms" \
+    "$(ratio "$check_ms" "$line_ms")" "$(median_of "${line_ratios[@]}")" \
+    "$(ratio "$check_ms" "$block_ms")" "$(median_of "${block_ratios[@]}")" \
+    "$(peak_kb "$floor" "$file")" "$(peak_kb "$block_floor" "$file")" "$(peak_kb "$checker" "$file")")")
 }
 
 ensure_hyperfine
@@ -120,8 +132,10 @@ measure "20 MB" "$(generate 20000000)" 3 30
 measure "200 MB" "$(generate 200000000)" 1 10
 
 echo
-echo "Mean times in ms and their ratio, animal-check / floor; 'rounds' is the median of the"
-echo "ratios of the $rounds rounds, which an unsteady machine disturbs least. Peak resident memory in KB."
+echo "Mean times in ms, and the ratios animal-check / line floor and animal-check / block floor:"
+echo "'mean' divides the mean times, 'rounds' is the median of the ratios of the $rounds rounds,"
+echo "which an unsteady machine disturbs least. Peak resident memory in KB."
 echo "Load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores."
-row file size floor check ratio rounds "floor KB" "check KB"
+row "" "" "line" "block" "" "line" "line" "block" "block" "line" "block" ""
+row file size floor floor check mean rounds mean rounds "floor KB" "floor KB" "check KB"
 printf '%s\n' "${rows[@]}"

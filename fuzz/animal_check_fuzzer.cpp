@@ -6,7 +6,8 @@
 // description; with the marker and nothing after it, with an empty one. The
 // parts are read through in-memory streams, so a run opens no files of its
 // own; the report goes to /dev/null, since only crashes, hangs, sanitizer
-// reports and the line readers' disagreements (reader_agreement.h) count here.
+// reports and the disagreements of the line readers (reader_agreement.h) and
+// of the number readers (number_agreement.h) count here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 
 #include "base/check_record.h"
 #include "check/run_sequence.h"
+#include "number_agreement.h"
 #include "reader_agreement.h"
 
 namespace {
@@ -61,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (description != nullptr) std::fclose(description);
 
   checkReadersAgree(animalPart);
+  checkNumbersAgree(input);
   return 0;
 }

@@ -42,6 +42,9 @@ bool LineReader::refill() {
     return false;
   }
   if (got == 0) atEnd_ = true;
+  // The NUL after a last piece without a newline is written here; the byte
+  // it covers must hold a value to give back.
+  block_[end_] = '\0';
   nul_ = findNul(0);
   return true;
 }

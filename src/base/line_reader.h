@@ -42,23 +42,37 @@ bool readConfigLine(std::FILE* file, LineText& lineBuffer);
 // read it until it is rewound.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* file) : file_(file) {}
+  explicit LineReader(std::FILE* file) : file_(file) { block_[kBlockSize] = '\0'; }
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
   // The next piece as readConfigLine would give it: cut at a NUL byte, then
-  // trimmed. The text stays in place until the next call. False at the end
-  // of the file or on a read error.
+  // trimmed. The text stays in place until the next call, and a NUL byte
+  // stands right after it, as after a string fgets gives, so that the
+  // scans of splitKey need no test for the end. False at the end of the
+  // file or on a read error.
   bool readLine(std::string_view& text) {
-    std::size_t length = 0;
-    if (!nextPiece(length)) return false;
-    const std::size_t start = begin_;
-    begin_ += length;
+    // The byte under the last text's NUL may begin this piece.
+    block_[terminatorAt_] = coveredByte_;
+    std::size_t start = 0;
+    std::size_t textEnd = 0;
+    std::int32_t endsLine = 0;
+    if (!nextPiece(start, textEnd, endsLine)) return false;
     // The pieces of a long line share its number; the piece after a line
     // feed starts the next one.
     lineNumber_ += startsLine_;
-    startsLine_ = block_[begin_ - 1] == '\n';
-    text = trimLineEnd({block_.data() + start, textLength(start, length)});
+    startsLine_ = endsLine;
+    // A NUL byte ends the text, as it ends the string fgets gives; then one
+    // carriage return goes, the newline being gone already.
+    if (nul_ < textEnd) {
+      textEnd = nul_;
+      nul_ = findNul(begin_);
+    }
+    if (textEnd > start && block_[textEnd - 1] == '\r') --textEnd;
+    terminatorAt_ = textEnd;
+    coveredByte_ = block_[textEnd];
+    block_[textEnd] = '\0';
+    text = {block_.data() + start, textEnd - start};
     return true;
   }
 
@@ -76,33 +90,30 @@ class LineReader {
   static constexpr std::size_t kPieceLength = LineText::kMaxLength;
   static constexpr std::size_t kBlockSize = 64 * 1024;
 
-  // The length of the unread bytes up to and including the next newline,
-  // but never more than 199: what one fgets call would read. At the end of
-  // the file the last bytes form a piece without a newline.
-  bool nextPiece(std::size_t& length) {
+  // Takes the unread bytes up to and including the next newline, but never
+  // more than 199: what one fgets call would read. At the end of the file
+  // the last bytes form a piece without a newline. The piece is
+  // block_[start, textEnd) and its newline, if any; endsLine is 1 when it
+  // had one.
+  bool nextPiece(std::size_t& start, std::size_t& textEnd, std::int32_t& endsLine) {
     for (;;) {
+      start = begin_;
       const char* unread = block_.data() + begin_;
       const std::size_t limit = std::min(end_ - begin_, kPieceLength);
       if (const void* newline = std::memchr(unread, '\n', limit)) {
-        length = static_cast<std::size_t>(static_cast<const char*>(newline) - unread) + 1;
+        textEnd = static_cast<std::size_t>(static_cast<const char*>(newline) - block_.data());
+        begin_ = textEnd + 1;
+        endsLine = 1;
         return true;
       }
       if (limit == kPieceLength || (atEnd_ && limit > 0)) {
-        length = limit;
+        begin_ += limit;
+        textEnd = begin_;
+        endsLine = 0;
         return true;
       }
       if (atEnd_ || !refill()) return false;
     }
-  }
-
-  // A NUL byte ends the text of its piece, as it ends the string fgets
-  // gives. Such bytes are rare, so a block is searched for them once rather
-  // than every piece: nul_ is the next one.
-  std::size_t textLength(std::size_t start, std::size_t length) {
-    if (nul_ >= start + length) return length;
-    const std::size_t text = nul_ - start;
-    nul_ = findNul(start + length);
-    return text;
   }
 
   std::size_t findNul(std::size_t from) const;
@@ -117,53 +128,74 @@ class LineReader {
   int error_ = 0;          // errno of that read
   std::int32_t lineNumber_ = 0;
   std::int32_t startsLine_ = 1;  // 1 when the next piece begins a new line
-  // Left unset: a small file costs no more than it fills.
-  std::array<char, kBlockSize> block_;
+  std::size_t terminatorAt_ = kBlockSize;  // where the NUL after the last text stands
+  char coveredByte_ = '\0';               // the byte it stands on
+  // Left unset but for the byte after the bytes read, where the NUL after a
+  // last piece without a newline goes: a small file costs no more than it
+  // fills.
+  std::array<char, kBlockSize + 1> block_;
 };
 
 namespace line_splitting {
 
-// What a character ends, for the scans of splitKey and splitValue: one
+// What a character does, for the scans of splitKey and splitValue: one
 // table look-up a character instead of three or four comparisons, on the
-// loops that run over every character of every key.
-enum CharRole : unsigned char { kBlank = 1, kEndsKey = 2, kEndsValue = 4 };
+// loops that run over every character of every key. The NUL after the text
+// ends every scan, so the loops need no test for the end of the text.
+enum CharRole : unsigned char { kBlank = 1, kEndsKey = 2, kEndsValue = 4, kIgnoresLine = 8 };
 
 inline constexpr std::array<unsigned char, 256> kCharRoles = [] {
   std::array<unsigned char, 256> roles{};
   roles[' '] = roles['\t'] = kBlank | kEndsKey | kEndsValue;
-  roles[';'] = kEndsKey | kEndsValue;
-  roles['='] = kEndsKey;
+  roles[';'] = kEndsKey | kEndsValue | kIgnoresLine;
+  roles['='] = kEndsKey | kIgnoresLine;
+  roles['\0'] = kEndsKey | kEndsValue | kIgnoresLine;
   return roles;
 }();
 
-inline bool hasRole(char c, CharRole role) { return (kCharRoles[static_cast<unsigned char>(c)] & role) != 0; }
+constexpr bool hasRole(char c, CharRole role) { return (kCharRoles[static_cast<unsigned char>(c)] & role) != 0; }
 
-inline std::size_t skipBlanks(std::string_view text, std::size_t i) {
-  while (i < text.size() && hasRole(text[i], kBlank)) ++i;
+inline std::size_t skipBlanks(const char* text, std::size_t i) {
+  while (hasRole(text[i], kBlank)) ++i;
   return i;
 }
 
-inline char charAt(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
-
 }  // namespace line_splitting
 
-// The first half of splitting a line of at most 199 characters: fills text,
-// keyToken, firstKeyChar, afterKeyPos and charAfterKey. False for a line both
-// passes ignore: empty, blanks only, or first non-blank ';' or '='. text must
-// stay in place while the line is handled, since keyToken lies in it.
-inline bool splitKey(LineTokens& tokens, std::string_view text) {
+// Where the key of a line begins: at its first non-blank, or npos for a
+// line both passes ignore: empty, blanks only, or first non-blank ';' or
+// '='. text must hold no NUL byte and be followed by one, as LineReader's
+// texts and readConfigLine's lines are. A pass that reads few keys can
+// look at their first characters before it splits the rest.
+inline std::size_t keyStartOf(std::string_view text) {
+  using namespace line_splitting;
+  const std::size_t keyStart = skipBlanks(text.data(), 0);
+  return hasRole(text[keyStart], kIgnoresLine) ? std::string_view::npos : keyStart;
+}
+
+// The rest of splitKey, from the key start keyStartOf found.
+inline void splitKeyAt(LineTokens& tokens, std::string_view text, std::size_t keyStart) {
   using namespace line_splitting;
   tokens.text = text;
-  const std::size_t keyStart = skipBlanks(text, 0);
-  const char first = charAt(text, keyStart);
-  if (first == '\0' || first == ';' || first == '=') return false;
-
+  const char* const c = text.data();
   std::size_t keyEnd = keyStart + 1;
-  while (keyEnd < text.size() && !hasRole(text[keyEnd], kEndsKey)) ++keyEnd;
-  tokens.keyToken = {text.data() + keyStart, keyEnd - keyStart};
-  tokens.firstKeyChar = first;
-  tokens.afterKeyPos = skipBlanks(text, keyEnd);
-  tokens.charAfterKey = charAt(text, tokens.afterKeyPos);
+  while (!hasRole(c[keyEnd], kEndsKey)) ++keyEnd;
+  tokens.keyToken = {c + keyStart, keyEnd - keyStart};
+  tokens.firstKeyChar = c[keyStart];
+  tokens.afterKeyPos = skipBlanks(c, keyEnd);
+  tokens.charAfterKey = c[tokens.afterKeyPos];
+}
+
+// The first half of splitting a line of at most 199 characters: fills text,
+// keyToken, firstKeyChar, afterKeyPos and charAfterKey. False, as
+// keyStartOf, for a line both passes ignore; text is as keyStartOf needs
+// it, and must stay in place while the line is handled, since keyToken
+// lies in it.
+inline bool splitKey(LineTokens& tokens, std::string_view text) {
+  tokens.text = text;
+  const std::size_t keyStart = keyStartOf(text);
+  if (keyStart == std::string_view::npos) return false;
+  splitKeyAt(tokens, text, keyStart);
   return true;
 }
 
@@ -178,17 +210,18 @@ inline void splitValue(LineTokens& tokens) {
   }
   // An empty value leaves afterValuePos at the ';' or the end of the line;
   // a longer one stops at its ninth character, where the second pass looks.
-  const std::string_view text = tokens.text;
-  const std::size_t valueStart = skipBlanks(text, tokens.afterKeyPos + 1);
-  const std::size_t valueLimit = std::min(text.size(), valueStart + SettingText::kMaxLength);
+  const char* const c = tokens.text.data();
+  const std::size_t valueStart = skipBlanks(c, tokens.afterKeyPos + 1);
+  const std::size_t valueLimit = valueStart + SettingText::kMaxLength;
   std::size_t valueEnd = valueStart;
-  while (valueEnd < valueLimit && !hasRole(text[valueEnd], kEndsValue)) ++valueEnd;
-  tokens.valueToken.assign({text.data() + valueStart, valueEnd - valueStart});
+  while (valueEnd < valueLimit && !hasRole(c[valueEnd], kEndsValue)) ++valueEnd;
+  tokens.valueToken.assign({c + valueStart, valueEnd - valueStart});
   tokens.afterValuePos = valueEnd;
 }
 
 // Both halves on the line in lineBuffer, for a line that does not come from
-// a LineReader. False for a line both passes ignore.
+// a LineReader; like readConfigLine's lines it must hold no NUL byte. False
+// for a line both passes ignore.
 inline bool tokenizeLine(LineTokens& tokens) {
   if (!splitKey(tokens, tokens.lineBuffer.view())) return false;
   splitValue(tokens);

@@ -147,6 +147,8 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       ASSERT_EQ(gotPlain, gotBlock) << "piece " << pieces;
       if (!gotPlain) break;
       ASSERT_EQ(plain.view(), block) << "piece " << pieces;
+      // The splitting relies on the NUL after the text.
+      ASSERT_EQ(block.data()[block.size()], '\0') << "piece " << pieces;
       ++pieces;
     }
     EXPECT_GT(pieces, 0u);

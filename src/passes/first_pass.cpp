@@ -113,6 +113,16 @@ constexpr KeyRule kFirstPassKeys[] = {
 constexpr KeyTable kFirstPassTable(kFirstPassKeys);
 static_assert(kFirstPassTable.placesEveryKey());
 
+// The lines this pass acts on: the keys of its table, 'v' and every header.
+// The behaviour settings and most other keys are none of these, and are
+// passed over at their first two characters.
+constexpr KeyOpenings kFirstPassOpenings = [] {
+  KeyOpenings openings(kFirstPassKeys);
+  openings.add("v");
+  openings.addEveryKeyBeginning('[');
+  return openings;
+}();
+
 // Pair lines are most of a file, so their key is tested first: the look-up
 // and the call through the table would cost as much as the pair itself.
 // Only the lines whose key this pass reads need their value split; the
@@ -138,7 +148,9 @@ void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
   LineReader reader(animalFile);
   std::string_view text;
   while (reader.readLine(text)) {
-    if (!splitKey(record.line, text)) continue;
+    const std::size_t keyStart = keyStartOf(text);
+    if (keyStart == std::string_view::npos || !kFirstPassOpenings.mayBegin(text.data() + keyStart)) continue;
+    splitKeyAt(record.line, text, keyStart);
     const long start = reportOffset(record, out);
     dispatchFirstPassKey(record, out);
     markLine(record, out, start, reader.lineNumber());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -27,6 +28,51 @@ TEST(KeyTable, FindsWholeCaseSensitiveKeysOnly) {
   }
   for (std::string_view unknown : {"", "cname", "cName2", "cNam", "[1034]", "[1033]x", "V", "vv", "cDeathChancf"}) {
     EXPECT_EQ(kTable.find(unknown), nullptr) << unknown;
+  }
+}
+
+// One key of each length the comparison handles in its own way: one to
+// three characters, four to seven, eight, and longer ones made of whole
+// and overlapping words.
+constexpr Rule kLengthRules[] = {
+    {"v", 1},        {"ab", 2},        {"[x]", 3},         {"LCID", 4},
+    {"cTypes7", 7},  {"cFamily8", 8},  {"cFamily89", 9},   {"cHabitatSize1234", 16},
+    {"cHabitatSize12345", 17},         {"cHappyReproduceThreshold", 24},
+};
+constexpr KeyTable kLengthTable(kLengthRules);
+static_assert(kLengthTable.placesEveryKey());
+
+TEST(KeyTable, EveryCharacterOfAKeyCounts) {
+  for (const Rule& rule : kLengthRules) {
+    ASSERT_NE(kLengthTable.find(rule.key), nullptr) << rule.key;
+    for (std::size_t i = 0; i < rule.key.size(); ++i) {
+      std::string changed(rule.key);
+      changed[i] = static_cast<char>(changed[i] ^ 0x20);
+      EXPECT_EQ(kLengthTable.find(changed), nullptr) << changed;
+      changed[i] = static_cast<char>(changed[i] ^ 0x20 ^ 0x01);
+      EXPECT_EQ(kLengthTable.find(changed), nullptr) << changed;
+    }
+  }
+}
+
+constexpr KeyOpenings kOpenings = [] {
+  KeyOpenings openings(kRules);
+  openings.addEveryKeyBeginning('#');
+  return openings;
+}();
+
+// A line is passed over only when no key of the set can begin it: keys are
+// tried as the NUL-ended texts a reader hands out.
+TEST(KeyOpenings, PassesOverOnlyKeysNoneOfTheSetBegins) {
+  for (const Rule& rule : kRules) {
+    EXPECT_TRUE(kOpenings.mayBegin(std::string(rule.key).c_str())) << rule.key;
+  }
+  // After a key of one character comes the end of the key, whatever ends it.
+  for (const char* text : {"v", "v = 5", "v=5", "v\t5", "v;", "#", "#x", "# x", "cN", "LC", "[1"}) {
+    EXPECT_TRUE(kOpenings.mayBegin(text)) << text;
+  }
+  for (const char* text : {"vv", "V", "w", "c", "cn", "cX", "Lc", "1033", "x#", "[x"}) {
+    EXPECT_FALSE(kOpenings.mayBegin(text)) << text;
   }
 }
 

@@ -82,7 +82,9 @@ void completePair(CheckRecord& r, std::FILE* out) {
 void readPairLine(CheckRecord& record, std::FILE* out) {
   if (!isWellFormedPairLine(record.line, out)) return;
   if (!record.pairs.pairPending) {
-    record.pairs.pendingPairId = record.line.valueToken;
+    // Copied as text: the token was just written a few bytes at a time, and
+    // reading it back whole would wait for those writes on every pair.
+    record.pairs.pendingPairId.assign(record.line.valueToken.view());
     record.pairs.pairPending = true;
     return;
   }
