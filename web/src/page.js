@@ -1,24 +1,49 @@
 // The page itself: loads the checker, takes the files as they are chosen or
-// dropped, runs the check on every new choice and shows what it found.
+// dropped, runs the check on every new choice and on every pause in typing,
+// and shows what it found.
 //
 // Choices are handled one after another in the order they were made, and
-// each one that leaves an animal file in place is one check: body's
-// data-checks counts them, and data-ready tells that the checker is loaded.
+// each one that leaves an animal file in place is one check, as is each
+// re-check of the edited file: body's data-checks counts them, and
+// data-ready tells that the checker is loaded. The check always runs on the
+// very bytes that "Save animal file" offers.
 (function (ns) {
   "use strict";
 
+  const kPauseMs = 150;  // typing that stops this long is checked
+
   const $ = (id) => document.getElementById(id);
-  const state = { animal: null, description: null };  // { name, bytes } each
+  // animal: { name, file (see editedFile), bytes, savedBytes }; description: { name, bytes }
+  const state = { animal: null, description: null };
   const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null });
   let checker = null;
   let checks = 0;
   let lastReportText = "";
+  let pause = null;
+  const view = ns.fileView.create($("file-view"));
 
   const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
   const setStatus = (text) => { $("status").textContent = text; };
 
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (let i = 0; i < a.length; i += 1) if (a[i] !== b[i]) return false;
+    return true;
+  }
+  const isEdited = () => state.animal !== null && !sameBytes(state.animal.bytes, state.animal.savedBytes);
+
+  function editorMessage(text) {
+    $("editor-message").textContent = text;
+    $("editor-message").hidden = text === "";
+  }
+
   async function readFile(file) {
     return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  }
+
+  function openAnimal({ name, bytes }) {
+    const file = ns.editedFile.openFile(bytes);
+    return { name, file, bytes, savedBytes: bytes };
   }
 
   function showCounts(errors, warnings) {
@@ -44,46 +69,78 @@
     return shown;
   }
 
-  function showFile(animal, linkedLines) {
-    const encoding = ns.decoding.encodingOf(animal.bytes);
-    const lines = ns.fileView.renderFile($("file-view"), animal.bytes, ns.decoding.decoderFor(encoding), linkedLines);
-    $("file-name").textContent = animal.name;
-    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[encoding]}` +
-        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".");
+  function describeFile(animal, linkedLines) {
+    const lines = ns.decoding.lineRanges(animal.bytes).length;
+    const edited = isEdited() ? " (edited, not saved)" : "";
+    const pictures = animal.file.holdsPictures
+      ? " It holds control symbols (such as \u2400) as characters: in a line you edit, each is saved as the control it stands for."
+      : "";
+    $("file-name").textContent = animal.name + edited;
+    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
+        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".") + pictures;
   }
 
-  function checkAndShow(unused) {
+  // Checks the animal file's bytes as they are now; a new file is opened
+  // in the editor too, an edited one is left as the user has it.
+  function checkAndShow({ opened, unused }) {
     const { animal, description } = state;
+    ns.reportActions.offerDownload($("save-animal"), animal.bytes, animal.name);
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
-    showFile(animal, shown.linkedLines);
+    if (opened) view.open(ns.editedFile.textOf(animal.file), shown.linkedLines);
+    else view.showMarks(shown.linkedLines);
+    describeFile(animal, shown.linkedLines);
     $("results").hidden = false;
     const withDescription = description ? ` with ${description.name}` : "";
     const ignored = unused && unused.length > 0 ? ` (not used: ${unused.map((f) => f.name).join(", ")})` : "";
     setStatus(result.failed
       ? `${animal.name} could not be read to its end.`
-      : `Checked ${animal.name}${withDescription}${ignored}: ${plural(shown.errors, "error")}, ` +
-        `${plural(shown.warnings, "warning")}.`);
+      : `Checked ${animal.name}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: ` +
+        `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}.`);
     timings.checkMs = result.checkMs;
     timings.showMs = performance.now() - started;
     checks += 1;
     document.body.dataset.checks = String(checks);
   }
 
+  // The editor's text as bytes, checked; a character the encoding cannot
+  // hold (one an input method put there) stops it, and Save with it.
+  function checkEdited() {
+    pause = null;
+    const { animal } = state;
+    if (!animal) return;
+    const result = ns.editedFile.edit(animal.file, view.editor.value);
+    if (result.refused) {
+      ns.reportActions.withdrawDownload($("save-animal"));
+      editorMessage(`Line ${result.line} holds ${ns.textCodec.nameOf(result.refused)}, which ` +
+                    `${ns.decoding.label[animal.file.encoding]} cannot hold: take it out to check and save the file.`);
+      return;
+    }
+    editorMessage("");
+    animal.file = result.file;
+    animal.bytes = ns.editedFile.bytesOf(result.file);
+    checkAndShow({ opened: false });
+  }
+
   async function applyChoice(choice) {
-    if ("animal" in choice) state.animal = choice.animal ? await readFile(choice.animal) : null;
+    if ("animal" in choice) state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
     if ("description" in choice) state.description = choice.description ? await readFile(choice.description) : null;
     $("clear-description").hidden = state.description === null;
     if (state.animal) {
-      checkAndShow(choice.unused);
+      if ("animal" in choice) editorMessage("");
+      clearTimeout(pause);
+      pause = null;
+      // A new description checks the file as the editor holds it now.
+      if (!("animal" in choice)) checkEdited();
+      else checkAndShow({ opened: true, unused: choice.unused });
     } else if (state.description) {
       setStatus(`Description ${state.description.name} chosen; now choose the animal file.`);
     }
   }
 
   function showLine(number) {
-    const found = ns.fileView.goToLine($("file-view"), number);
+    const found = view.goToLine(number);
     setStatus(found ? `Line ${number} of ${state.animal.name} is highlighted.` : `The file has no line ${number}.`);
   }
 
@@ -96,14 +153,30 @@
     setStatus(`The checker could not be loaded in this browser: ${error}`);
     throw error;
   });
+  const enqueue = (step) => {
+    queue = queue.then(step).catch((error) => setStatus(`Something went wrong: ${error}`));
+  };
 
   ns.fileInput.watch({
     animalInput: $("animal"),
     descriptionInput: $("description"),
     clearButton: $("clear-description"),
     dropZone: $("drop-zone"),
-  }, (choice) => {
-    queue = queue.then(() => applyChoice(choice)).catch((error) => setStatus(`Something went wrong: ${error}`));
+  }, (choice) => enqueue(() => applyChoice(choice)));
+
+  view.editor.addEventListener("input", () => {
+    clearTimeout(pause);
+    pause = setTimeout(() => enqueue(checkEdited), kPauseMs);
+  });
+  view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character) => {
+    editorMessage(`${ns.textCodec.nameOf(character)} was not typed: ` +
+                  `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it.`);
+  });
+
+  $("save-animal").addEventListener("click", (event) => {
+    if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
+    state.animal.savedBytes = state.animal.bytes;
+    $("file-name").textContent = state.animal.name;
   });
 
   $("report").addEventListener("click", (event) => {
