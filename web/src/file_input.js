@@ -60,5 +60,5 @@
     });
   }
 
-  ns.fileInput = { watch };
+  ns.fileInput = { watch, showInChooser };
 })((globalThis.AnimalCheck ??= {}));

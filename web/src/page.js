@@ -123,7 +123,12 @@
     checkAndShow({ opened: false });
   }
 
+  // Edits not saved go only when the user says so.
+  const mayReplace = () => !isEdited() ||
+    window.confirm(`${state.animal.name} has edits that are not saved. Open the other file all the same?`);
+
   async function applyChoice(choice) {
+    if ("animal" in choice && !mayReplace()) return;
     if ("animal" in choice) state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
     if ("description" in choice) state.description = choice.description ? await readFile(choice.description) : null;
     $("clear-description").hidden = state.description === null;
@@ -163,6 +168,19 @@
     clearButton: $("clear-description"),
     dropZone: $("drop-zone"),
   }, (choice) => enqueue(() => applyChoice(choice)));
+
+  // The bundled example, as a new animal file with its description.
+  function templateFile(id) {
+    const element = $(id);
+    return new File([Uint8Array.from(atob(element.textContent.trim()), (c) => c.charCodeAt(0))], element.dataset.name);
+  }
+  $("start-template").addEventListener("click", () => {
+    const animal = templateFile("template-animal");
+    const description = templateFile("template-description");
+    ns.fileInput.showInChooser($("animal"), animal);
+    ns.fileInput.showInChooser($("description"), description);
+    enqueue(() => applyChoice({ animal, description }));
+  });
 
   view.editor.addEventListener("input", () => {
     clearTimeout(pause);

@@ -43,6 +43,13 @@ async function expectCheckedAsSaved(page, label) {
   return saved;
 }
 
+async function expectSaved(page, bytes, name) {
+  const saved = await savedAnimal(page);
+  assert.equal(saved.download, name);
+  assert.ok(saved.bytes.equals(bytes), `${name}: saved bytes`);
+  return saved;
+}
+
 async function expectPageFine(page) {
   assert.deepEqual(page.errors, [], "the page reported errors");
   await page.close();
@@ -172,6 +179,25 @@ describe("editor", () => {
     await cursorAfter(page, "Caf\u00e9");
     await afterTyping(page, () => page.keyboard.type("\u2713"));
     assert.equal((await savedAnimal(page)).bytes.toString("utf8"), "cName = Caf\u00e9\u2713\n");
+    await expectPageFine(page);
+  });
+
+  it("starts a new animal from the bundled example, and asks before edits that are not saved go", async () => {
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    const page = await chromium.open();
+    await oneCheck(page, () => page.click("#start-template"));
+    assert.equal(await editorText(page), readFileSync(example.animal, "utf8"));
+    const saved = await expectSaved(page, readFileSync(example.animal), "new_animal.uca");
+    assert.ok((await savedReport(page)).bytes.equals(example.expected), "checked with the example's description");
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["new_animal.txt"]);
+    assert.deepEqual(page.dialogs, [], "nothing to lose yet");
+    await cursorAfter(page, "cSickChance = ");
+    await afterTyping(page, () => page.keyboard.type("10"));
+    assert.ok(!(await savedAnimal(page)).bytes.equals(saved.bytes), "edited");
+    await oneCheck(page, () => choose(page, "input#animal", example.animal));
+    assert.deepEqual(page.dialogs.map((d) => d.type), ["confirm"]);
+    assert.match(page.dialogs[0].message, /new_animal\.uca has edits that are not saved/);
+    await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
     await expectPageFine(page);
   });
 

@@ -42,6 +42,12 @@ export async function launchBrowser() {
       page.on("pageerror", (error) => errors.push(String(error)));
       page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
       page.errors = errors;
+      // A question the page asks (edits not saved) is answered yes, and kept.
+      page.dialogs = [];
+      page.on("dialog", async (dialog) => {
+        page.dialogs.push({ type: dialog.type(), message: dialog.message() });
+        await dialog.accept();
+      });
       await page.goto(pageUrl);
       await page.waitForSelector("body[data-ready]");
       return page;
