@@ -191,6 +191,13 @@
                   `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it.`);
   });
 
+  // Nothing is kept anywhere, so leaving with edits not saved loses them.
+  window.addEventListener("beforeunload", (event) => {
+    if (!isEdited()) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
+
   $("save-animal").addEventListener("click", (event) => {
     if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
     state.animal.savedBytes = state.animal.bytes;

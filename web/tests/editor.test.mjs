@@ -3,7 +3,7 @@
 // edited lines in the file's own endings and encoding, a character the
 // encoding cannot hold is refused, and the check runs on the saved bytes.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -199,6 +199,66 @@ describe("editor", () => {
     assert.match(page.dialogs[0].message, /new_animal\.uca has edits that are not saved/);
     await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
     await expectPageFine(page);
+  });
+
+  it("undoes and redoes as any editor does, also across a refused character", async () => {
+    const bytes = latin1("cName = Caf\xe9\r\ncSickChance = 4\r\n");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("undo.uca", bytes)));
+    const before = await savedReport(page);
+    await cursorAfter(page, "cSickChance = 4");
+    const press = async (...keys) => {
+      for (const key of keys) await page.keyboard.down(key);
+      for (const key of keys.reverse()) await page.keyboard.up(key);
+    };
+    await afterTyping(page, () => page.keyboard.type("00"));
+    await page.keyboard.type("\u2713");
+    assert.match(await message(page), /U\+2713/);
+    const edited = latin1("cName = Caf\xe9\r\ncSickChance = 400\r\n");
+    await expectSaved(page, edited, "undo.uca");
+    // One undo a key, as the browser keeps them.
+    await afterTyping(page, async () => { await press("Control", "z"); await press("Control", "z"); });
+    assert.equal(await editorText(page), "cName = Caf\u00e9\ncSickChance = 4\n");
+    await expectSaved(page, bytes, "undo.uca");
+    assert.ok((await savedReport(page)).bytes.equals(before.bytes), "the report of the file as it was");
+    assert.doesNotMatch(await page.$eval("#file-name", (n) => n.textContent), /edited/);
+    await afterTyping(page, async () => { await press("Control", "Shift", "Z"); await press("Control", "Shift", "Z"); });
+    await expectSaved(page, edited, "undo.uca");
+    await expectPageFine(page);
+  });
+
+  it("saves the file as the link offers it, and asks before the page is left with edits not saved", async () => {
+    const downloads = join(scratch, "downloads");
+    const bytes = latin1(draft);
+    const edited = latin1(draft.replace("Otter", "Otter Cub"));
+    const cases = [
+      { name: "unedited", edit: false, save: false, asked: false },
+      { name: "edited", edit: true, save: false, asked: true },
+      { name: "edited and saved", edit: true, save: true, asked: false },
+    ];
+    for (const { name, edit, save, asked } of cases) {
+      const page = await chromium.open();
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch("leave.uca", bytes)));
+      await page.click("#editor");
+      if (edit) {
+        await cursorAfter(page, "Otter");
+        await afterTyping(page, () => page.keyboard.type(" Cub"));
+      }
+      if (save) {
+        const file = join(downloads, "leave.uca");
+        rmSync(file, { force: true });
+        await page.click("a#save-animal");
+        for (let i = 0; i < 50 && !existsSync(file); i += 1) await new Promise((resolve) => setTimeout(resolve, 100));
+        assert.ok(readFileSync(file).equals(edited), `${name}: the saved file`);
+      }
+      assert.deepEqual(page.errors, [], `${name}: the page reported errors`);
+      const closed = new Promise((resolve) => page.once("close", resolve));
+      await page.close({ runBeforeUnload: true });
+      await closed;
+      assert.deepEqual(page.dialogs.map((d) => d.type), asked ? ["beforeunload"] : [], name);
+    }
   });
 
   it("looks right mid-edit, wide, narrow and dark (screenshots to look at)", async () => {
