@@ -13,9 +13,11 @@
   const kPauseMs = 150;  // typing that stops this long is checked
 
   const $ = (id) => document.getElementById(id);
-  // animal: { name, file (see editedFile), bytes, savedBytes }; description: { name, bytes }
-  const state = { animal: null, description: null };
-  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null });
+  // animal: { name, file (see editedFile), bytes, savedBytes }; description: { name, bytes };
+  // pack: its entries, each { path, files, animal, description, errors, warnings, edited },
+  // and current, the index of the one open (its animal is state's animal).
+  const state = { animal: null, description: null, pack: [], current: null };
+  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null });
   let checker = null;
   let checks = 0;
   let lastReportText = "";
@@ -31,6 +33,8 @@
     return true;
   }
   const isEdited = () => state.animal !== null && !sameBytes(state.animal.bytes, state.animal.savedBytes);
+  const editedOf = (animal) => animal.file !== undefined && !sameBytes(animal.bytes, animal.savedBytes);
+  const anyEdited = () => isEdited() || state.pack.some((entry) => editedOf(entry.animal));
 
   function editorMessage(text) {
     $("editor-message").textContent = text;
@@ -98,6 +102,11 @@
       ? `${animal.name} could not be read to its end.`
       : `Checked ${animal.name}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: ` +
         `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}.`);
+    if (state.current !== null) {
+      const entry = state.pack[state.current];
+      Object.assign(entry, { errors: shown.errors, warnings: shown.warnings, edited: isEdited() });
+      ns.packView.showEntry($("pack-list"), state.current, entry);
+    }
     timings.checkMs = result.checkMs;
     timings.showMs = performance.now() - started;
     checks += 1;
@@ -123,15 +132,69 @@
     checkAndShow({ opened: false });
   }
 
-  // Edits not saved go only when the user says so.
-  const mayReplace = () => !isEdited() ||
+  // Edits not saved go only when the user says so; those of a file in the
+  // pack stay with it while it is not open.
+  const mayReplace = () => !isEdited() || state.current !== null ||
     window.confirm(`${state.animal.name} has edits that are not saved. Open the other file all the same?`);
+  const mayDropPack = () => !anyEdited() ||
+    window.confirm("Some files have edits that are not saved. Open the new files all the same?");
+
+  // Every animal file of the pack is checked and listed, worst first
+  // (errors, then warnings, then path); none is opened until chosen.
+  async function applyPack(choice) {
+    const found = await choice.pack;
+    if (!mayDropPack()) return;
+    const { entries, unused } = ns.pairing.pairPack(found);
+    state.pack = await Promise.all(entries.map(async (entry) => {
+      const animal = await readFile(entry.animal);
+      const description = entry.description ? await readFile(entry.description) : null;
+      const result = checker.check(animal.bytes, description ? description.bytes : null);
+      const counts = ns.reportView.countFindings(result.report);
+      return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
+               ...counts, edited: false };
+    }));
+    state.pack.sort((a, b) => b.errors - a.errors || b.warnings - a.warnings || (a.path < b.path ? -1 : a.path > b.path ? 1 : 0));
+    if (state.current !== null) state.animal = null;
+    state.current = null;
+    ns.packView.renderPack($("pack-list"), state.pack, (index) => enqueue(() => openEntry(index)));
+    $("pack").hidden = false;
+    const described = state.pack.filter((entry) => entry.description).length;
+    $("pack-note").textContent = `${plural(state.pack.length, "animal file")}, ${described} with a description, ` +
+      "worst first. Choose one to see its report and edit it." +
+      (unused.length > 0 ? ` Not used: ${unused.map((f) => f.name).join(", ")}.` : "");
+    timings.packMs = performance.now() - choice.since;
+    setStatus(`Checked ${plural(state.pack.length, "animal file")}.`);
+    document.body.dataset.packs = String(Number(document.body.dataset.packs ?? 0) + 1);
+  }
+
+  function openEntry(index) {
+    const entry = state.pack[index];
+    if (state.current === null && !mayReplace()) return;
+    if (entry.animal.file === undefined) entry.animal = { ...openAnimal(entry.animal), savedBytes: entry.animal.savedBytes };
+    state.animal = entry.animal;
+    state.description = entry.description;
+    state.current = index;
+    ns.fileInput.showInChooser($("animal"), entry.files.animal);
+    ns.fileInput.showInChooser($("description"), entry.files.description);
+    $("clear-description").hidden = state.description === null;
+    ns.packView.markCurrent($("pack-list"), index);
+    clearTimeout(pause);
+    pause = null;
+    editorMessage("");
+    checkAndShow({ opened: true });
+  }
 
   async function applyChoice(choice) {
+    if ("pack" in choice) return applyPack(choice);
     if ("animal" in choice && !mayReplace()) return;
+    if ("animal" in choice) {
+      state.current = null;
+      ns.packView.markCurrent($("pack-list"), null);
+    }
     if ("animal" in choice) state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
     if ("description" in choice) state.description = choice.description ? await readFile(choice.description) : null;
     $("clear-description").hidden = state.description === null;
+    if ("description" in choice && state.current !== null) state.pack[state.current].description = state.description;
     if (state.animal) {
       if ("animal" in choice) editorMessage("");
       clearTimeout(pause);
@@ -193,7 +256,7 @@
 
   // Nothing is kept anywhere, so leaving with edits not saved loses them.
   window.addEventListener("beforeunload", (event) => {
-    if (!isEdited()) return;
+    if (!anyEdited()) return;
     event.preventDefault();
     event.returnValue = "";
   });
@@ -202,6 +265,10 @@
     if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
     state.animal.savedBytes = state.animal.bytes;
     $("file-name").textContent = state.animal.name;
+    if (state.current !== null) {
+      state.pack[state.current].edited = false;
+      ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
+    }
   });
 
   $("report").addEventListener("click", (event) => {
