@@ -17,7 +17,7 @@
   // pack: its entries, each { path, files, animal, description, errors, warnings, edited },
   // and current, the index of the one open (its animal is state's animal).
   const state = { animal: null, description: null, pack: [], current: null };
-  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null });
+  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null });
   let checker = null;
   let checks = 0;
   let lastReportText = "";
@@ -119,6 +119,7 @@
     pause = null;
     const { animal } = state;
     if (!animal) return;
+    const started = performance.now();
     const result = ns.editedFile.edit(animal.file, view.editor.value);
     if (result.refused) {
       ns.reportActions.withdrawDownload($("save-animal"));
@@ -130,6 +131,7 @@
     animal.file = result.file;
     animal.bytes = ns.editedFile.bytesOf(result.file);
     checkAndShow({ opened: false });
+    timings.recheckMs = performance.now() - started;
   }
 
   // Edits not saved go only when the user says so; those of a file in the

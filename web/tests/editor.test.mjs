@@ -109,6 +109,30 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
+  it("re-checks an edited file of a megabyte (measured and printed, not asserted)", async (t) => {
+    const block = readFileSync(goldenCases().find((c) => c.name === "red_panda").animal, "latin1").replace(/\n/g, "\r\n");
+    const big = latin1(block.repeat(Math.ceil((1 << 20) / block.length)));
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("big.uca", big)));
+    await cursorAfter(page, "cSickChance = ");
+    await page.evaluate(() => {
+      window.checkedAt = null;
+      new MutationObserver((_, observer) => { window.checkedAt = performance.now(); observer.disconnect(); })
+        .observe(document.body, { attributes: true, attributeFilter: ["data-checks"] });
+    });
+    const typedAt = await page.evaluate(() => performance.now());
+    await afterTyping(page, () => page.keyboard.type("1"));
+    const took = await page.evaluate((at) => window.checkedAt - at, typedAt);
+    const recheck = await page.evaluate(() => AnimalCheck.timings.recheckMs);
+    // Most of the rest is the browser's own text area taking in the key.
+    t.diagnostic(`a key typed in a ${big.length}-byte file: report ${took.toFixed(0)} ms later ` +
+                 `(the pause 150 ms; encoding, checking and showing it ${recheck.toFixed(0)} ms)`);
+    const saved = await expectCheckedAsSaved(page, "big");
+    assert.ok(saved.bytes.equals(latin1(block.replace("cSickChance = ", "cSickChance = 1") +
+                                        block.repeat(Math.ceil((1 << 20) / block.length) - 1))));
+    await expectPageFine(page);
+  });
+
   it("saves every golden case unedited byte for byte, under its own name", async () => {
     const page = await chromium.open();
     for (const testCase of goldenCases()) {

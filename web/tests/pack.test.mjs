@@ -9,7 +9,7 @@ import { after, before, describe, it } from "node:test";
 
 import { afterTyping, cursorAfter, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
 import { generatedAnimal, generatedDescription } from "./support/generated_files.mjs";
-import { goldenCases, nativeReport } from "./support/project.mjs";
+import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
 
 let chromium;
 let scratch;
@@ -87,6 +87,8 @@ describe("pack", () => {
     assert.equal(row.warnings, countsIn(panda.expected).warnings + 1);
     await choose(page, "red_panda.uca");
     assert.ok((await savedAnimal(page)).bytes.equals(edited.bytes), "the edit is still there");
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: join(buildDir, "page-pack.png") });
     await expectPageFine(page);
   });
 
