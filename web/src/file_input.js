@@ -58,6 +58,11 @@
       const files = animalInput.files;
       if (ns.pairing.animalCount(files) > 1) {
         onChoice({ pack: Promise.resolve(Array.from(files, (file) => ({ file, path: file.name }))), since: performance.now() });
+      } else if (files.length > 1) {
+        // An animal file chosen with its description, in one go.
+        const { animal, description, unused } = ns.pairing.pairDropped(files);
+        showInChooser(descriptionInput, description);
+        onChoice({ animal, description, unused });
       } else if (files.length > 0) {
         onChoice({ animal: files[0] });
       }

@@ -134,6 +134,14 @@
     timings.recheckMs = performance.now() - started;
   }
 
+  // The keys typed in the last pause are part of the file before it is
+  // saved, left or replaced.
+  function flushTyping() {
+    if (pause === null) return;
+    clearTimeout(pause);
+    checkEdited();
+  }
+
   // Edits not saved go only when the user says so; those of a file in the
   // pack stay with it while it is not open.
   const mayReplace = () => !isEdited() || state.current !== null ||
@@ -145,6 +153,7 @@
   // (errors, then warnings, then path); none is opened until chosen.
   async function applyPack(choice) {
     const found = await choice.pack;
+    flushTyping();
     if (!mayDropPack()) return;
     const { entries, unused } = ns.pairing.pairPack(found);
     state.pack = await Promise.all(entries.map(async (entry) => {
@@ -170,6 +179,7 @@
   }
 
   function openEntry(index) {
+    flushTyping();
     const entry = state.pack[index];
     if (state.current === null && !mayReplace()) return;
     if (entry.animal.file === undefined) entry.animal = { ...openAnimal(entry.animal), savedBytes: entry.animal.savedBytes };
@@ -188,6 +198,7 @@
 
   async function applyChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
+    flushTyping();
     if ("animal" in choice && !mayReplace()) return;
     if ("animal" in choice) {
       state.current = null;
@@ -258,12 +269,15 @@
 
   // Nothing is kept anywhere, so leaving with edits not saved loses them.
   window.addEventListener("beforeunload", (event) => {
+    flushTyping();
     if (!anyEdited()) return;
     event.preventDefault();
     event.returnValue = "";
   });
 
+  // The link is brought up to the last key before the browser follows it.
   $("save-animal").addEventListener("click", (event) => {
+    flushTyping();
     if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
     state.animal.savedBytes = state.animal.bytes;
     $("file-name").textContent = state.animal.name;

@@ -266,10 +266,10 @@ describe("editor", () => {
       await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
       await oneCheck(page, () => choose(page, "input#animal", writeScratch("leave.uca", bytes)));
       await page.click("#editor");
-      if (edit) {
-        await cursorAfter(page, "Otter");
-        await afterTyping(page, () => page.keyboard.type(" Cub"));
-      }
+      if (edit) await cursorAfter(page, "Otter");
+      // Saved at once after the last key, with no pause for the check.
+      if (edit && !save) await afterTyping(page, () => page.keyboard.type(" Cub"));
+      if (edit && save) await page.keyboard.type(" Cub");
       if (save) {
         const file = join(downloads, "leave.uca");
         rmSync(file, { force: true });

@@ -133,6 +133,10 @@ describe("pack", () => {
     writeFileSync(b, "cName = B\n");
     await onePack(page, async () => (await page.$("input#animal")).uploadFile(a, b));
     assert.deepEqual((await listed(page)).map((s) => s.path).sort(), ["a.uca", "b.uca"]);
+    // One animal file and its description chosen together are one check, as a drop of the two is.
+    await oneCheck(page, async () => (await page.$("input#animal")).uploadFile(aDescription, a));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(a, aDescription)), "a.uca with A.txt");
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["A.txt"]);
     await expectPageFine(page);
   });
 
