@@ -165,7 +165,7 @@
                ...counts, edited: false };
     }));
     state.pack.sort((a, b) => b.errors - a.errors || b.warnings - a.warnings || (a.path < b.path ? -1 : a.path > b.path ? 1 : 0));
-    if (state.current !== null) state.animal = null;
+    // A file of the old pack that is open stays open, as a file of its own.
     state.current = null;
     ns.packView.renderPack($("pack-list"), state.pack, (index) => enqueue(() => openEntry(index)));
     $("pack").hidden = false;
@@ -190,15 +190,13 @@
     ns.fileInput.showInChooser($("description"), entry.files.description);
     $("clear-description").hidden = state.description === null;
     ns.packView.markCurrent($("pack-list"), index);
-    clearTimeout(pause);
-    pause = null;
     editorMessage("");
     checkAndShow({ opened: true });
   }
 
   async function applyChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
-    flushTyping();
+    if ("animal" in choice) flushTyping();
     if ("animal" in choice && !mayReplace()) return;
     if ("animal" in choice) {
       state.current = null;
