@@ -104,6 +104,10 @@
       // Centre the line in the file view, and move the window only as far as
       // it takes to show the file view, so that the report stays in sight.
       container.scrollTop = current.offsetTop - (container.clientHeight - current.offsetHeight) / 2;
+      // The cursor waits at the start of that line, for when the editor is next used.
+      let at = 0;
+      for (let row = 1; row < number; row += 1) at = editor.value.indexOf("\n", at) + 1;
+      editor.setSelectionRange(at, at);
       container.scrollIntoView({ block: "nearest", behavior: "instant" });
       return true;
     }

@@ -52,6 +52,7 @@ async function expectSaved(page, bytes, name) {
 
 async function expectPageFine(page) {
   assert.deepEqual(page.errors, [], "the page reported errors");
+  assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0, "nothing is stored");
   await page.close();
 }
 
@@ -84,6 +85,8 @@ describe("editor", () => {
     assert.deepEqual(await page.$$eval("#file-view .line-mark.marked", (m) => m.map((b) => Number(b.dataset.fileLine))), [7]);
     await page.click("#report a[data-line='7']");
     assert.equal(await page.$eval("#file-view .line-mark.current", (m) => m.dataset.fileLine), "7");
+    assert.equal(await page.$eval("#editor", (e) => e.value.slice(e.selectionStart).split("\n")[0]), "v = 12x",
+                 "the cursor waits on the linked line");
     const saved = await expectCheckedAsSaved(page, "otter");
     assert.equal(saved.download, "otter.uca");
     assert.equal(saved.bytes.toString("latin1"), draft.replace("= 101", "= 10").replace("= 5\r\n", "= 5\r\n; mended\r\n"));
