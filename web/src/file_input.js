@@ -22,6 +22,11 @@
     }
   }
 
+  // A file's name and bytes, as the checker takes them.
+  async function readFile(file) {
+    return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  }
+
   const entryFile = (entry) => new Promise((resolve, reject) => entry.file(resolve, reject));
   const readBatch = (reader) => new Promise((resolve, reject) => reader.readEntries(resolve, reject));
 
@@ -107,5 +112,5 @@
     });
   }
 
-  ns.fileInput = { watch, showInChooser, filesIn };
+  ns.fileInput = { watch, showInChooser, filesIn, readFile };
 })((globalThis.AnimalCheck ??= {}));

@@ -41,9 +41,7 @@
     $("editor-message").hidden = text === "";
   }
 
-  async function readFile(file) {
-    return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
-  }
+  const readFile = ns.fileInput.readFile;
 
   function openAnimal({ name, bytes }) {
     const file = ns.editedFile.openFile(bytes);
@@ -155,16 +153,8 @@
     const found = await choice.pack;
     flushTyping();
     if (!mayDropPack()) return;
-    const { entries, unused } = ns.pairing.pairPack(found);
-    state.pack = await Promise.all(entries.map(async (entry) => {
-      const animal = await readFile(entry.animal);
-      const description = entry.description ? await readFile(entry.description) : null;
-      const result = checker.check(animal.bytes, description ? description.bytes : null);
-      const counts = ns.reportView.countFindings(result.report);
-      return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
-               ...counts, edited: false };
-    }));
-    state.pack.sort((a, b) => b.errors - a.errors || b.warnings - a.warnings || (a.path < b.path ? -1 : a.path > b.path ? 1 : 0));
+    const { entries, unused } = await ns.pack.checkPack(found, checker.check);
+    state.pack = entries;
     // A file of the old pack that is open stays open, as a file of its own.
     state.current = null;
     ns.packView.renderPack($("pack-list"), state.pack, (index) => enqueue(() => openEntry(index)));
