@@ -1,7 +1,9 @@
 // Writes the single-file page: each <link rel="stylesheet" href="..."> and
 // <script src="..."></script> of page.html is replaced by that file's text,
 // so the page opens from disk with nothing left to load. The script named
-// checker-module.js is the emscripten output, wasm and all.
+// checker-module.js is the emscripten output, wasm and all. A
+// <script type="application/octet-stream" data-file="..."></script> gets that
+// file's bytes in base64 (the template the page offers), whatever they hold.
 // Usage: node build_page.mjs PAGE.html CHECKER_MODULE.js OUT.html
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
@@ -21,6 +23,8 @@ function inlined(name, tag) {
 }
 
 const page = readFileSync(pagePath, "utf8")
+  .replace(/(<script type="application\/octet-stream"[^>]*) data-file="([^"]+)"><\/script>/g,
+           (_, start, name) => `${start}>${readFileSync(resolve(pageDir, name)).toString("base64")}</script>`)
   .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => inlined(name, "style"))
   .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => inlined(name, "script"));
 const left = page.match(/<(?:script|link|img)\b[^>]*\b(?:src|href)=/i);

@@ -4,6 +4,9 @@
 //
 // onChoice gets { animal?, description? }: each key present replaces that
 // file (null removes the description); a key left out keeps what was there.
+// Several animal files at once, or a folder, are a pack instead: onChoice
+// gets { pack, since }, pack a promise of every file found ({ file, path }),
+// since the time of the drop.
 (function (ns) {
   "use strict";
 
@@ -19,9 +22,55 @@
     }
   }
 
+  // A file's name and bytes, as the checker takes them.
+  async function readFile(file) {
+    return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  }
+
+  const entryFile = (entry) => new Promise((resolve, reject) => entry.file(resolve, reject));
+  const readBatch = (reader) => new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+
+  // Every file in entry (a file, or a folder and all below it); a folder
+  // gives its entries in batches until one comes back empty.
+  async function filesIn(entry, into) {
+    if (entry.isFile) {
+      into.push({ file: await entryFile(entry), path: entry.fullPath.replace(/^\//, "") });
+      return;
+    }
+    const reader = entry.createReader();
+    for (let batch = await readBatch(reader); batch.length > 0; batch = await readBatch(reader)) {
+      await Promise.all(batch.map((child) => filesIn(child, into)));
+    }
+  }
+
+  // The entries of a drop must be taken while the drop event lasts; the
+  // files in them can be read afterwards. Null when it is no pack.
+  function packOf(transfer, files) {
+    const entries = Array.from(transfer.items ?? [], (item) =>
+      (item.kind === "file" && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null));
+    const folder = entries.some((entry) => entry?.isDirectory);
+    if (!folder && ns.pairing.animalCount(files) < 2) return null;
+    if (!folder || entries.includes(null)) return Promise.resolve(Array.from(files, (file) => ({ file, path: file.name })));
+    return (async () => {
+      const found = [];
+      for (const entry of entries) await filesIn(entry, found);
+      return found;
+    })();
+  }
+
   function watch({ animalInput, descriptionInput, clearButton, dropZone }, onChoice) {
     animalInput.addEventListener("change", () => {
-      if (animalInput.files.length > 0) onChoice({ animal: animalInput.files[0] });
+      const files = animalInput.files;
+      if (ns.pairing.animalCount(files) > 1) {
+        onChoice({ pack: Promise.resolve(Array.from(files, (file) => ({ file, path: file.name }))), since: performance.now() });
+      } else if (files.length > 1) {
+        // An animal file chosen with its description, in one go.
+        const { animal, description, unused } = ns.pairing.pairDropped(files);
+        showInChooser(descriptionInput, description);
+        onChoice({ animal, description, unused });
+      } else if (files.length > 0) {
+        onChoice({ animal: files[0] });
+      }
     });
     descriptionInput.addEventListener("change", () => {
       onChoice({ description: descriptionInput.files.length > 0 ? descriptionInput.files[0] : null });
@@ -51,7 +100,10 @@
       event.preventDefault();
       depth = 0;
       dropZone.classList.remove("dragging");
+      const since = performance.now();
       const files = event.dataTransfer?.files ?? [];
+      const pack = event.dataTransfer ? packOf(event.dataTransfer, files) : null;
+      if (pack) { onChoice({ pack, since }); return; }
       if (files.length === 0) return;
       const { animal, description, unused } = ns.pairing.pairDropped(files);
       showInChooser(animalInput, animal);
@@ -60,5 +112,5 @@
     });
   }
 
-  ns.fileInput = { watch };
+  ns.fileInput = { watch, showInChooser, filesIn, readFile };
 })((globalThis.AnimalCheck ??= {}));

@@ -1,12 +1,18 @@
-// Shows the animal file beside its report: numbered as an editor numbers
-// lines (by line feed), the lines that drew a warning marked, and the line a
-// warning links to brought into view and highlighted.
+// The animal file beside its report, as an editor: numbered as an editor
+// numbers lines (by line feed), the lines that drew a warning marked, and
+// the line a warning links to brought into view and highlighted.
 //
-// The text is one block that never wraps, so line n always sits n - 1 rows
-// down; marks are bands laid behind it at that height. A file of a megabyte
-// is then one text to lay out rather than tens of thousands of elements.
+// The text area never wraps and is made as tall and as wide as its text, so
+// the view around it does the scrolling: line n always sits n - 1 rows down,
+// the marks are bands laid behind the (transparent) text area at that height,
+// and the browser keeps the cursor in sight by scrolling that view. A file
+// of a megabyte is then one text to lay out rather than many elements.
 (function (ns) {
   "use strict";
+
+  // What typing, pasting and dropping insert; composition (an input
+  // method) cannot be refused and is caught when the text is encoded.
+  const inserting = new Set(["insertText", "insertFromPaste", "insertFromDrop", "insertReplacementText", "insertFromYank"]);
 
   function band(document, number, kind) {
     const mark = document.createElement("div");
@@ -17,69 +23,141 @@
   }
 
   // "1\n2\n…", the marked numbers in elements of their own with a symbol.
-  function numberColumn(document, count, markedLines) {
-    const column = document.createElement("pre");
-    column.className = "numbers";
-    column.setAttribute("aria-hidden", "true");
+  function fillNumbers(column, count, markedLines) {
+    column.replaceChildren();
     let plain = [];
     for (let number = 1; number <= count; number += 1) {
       if (!markedLines.has(number)) { plain.push(number); continue; }
       if (plain.length > 0) column.append(plain.join("\n") + "\n");
       plain = [];
-      const marked = document.createElement("b");
+      const marked = column.ownerDocument.createElement("b");
       marked.textContent = `\u25B2 ${number}`;
       column.append(marked, number < count ? "\n" : "");
     }
     if (plain.length > 0) column.append(plain.join("\n"));
-    return column;
   }
 
-  // Returns how many lines the file has.
-  function renderFile(container, bytes, decode, markedLines) {
-    const document = container.ownerDocument;
-    // The carriage return of a CR LF ending is the line's end, as an editor
-    // shows it; any other one is part of the text and is shown.
-    const text = decode(bytes).replace(/\r\n/g, "\n");
-    const count = ns.decoding.lineRanges(bytes).length;
-    if (count === 0) {
-      const empty = document.createElement("p");
-      empty.className = "empty-file";
-      empty.textContent = "The file is empty.";
-      container.replaceChildren(empty);
-      return 0;
+  // Rows of the editor's text and the length of its longest one.
+  function measure(text) {
+    let rows = 1;
+    let longest = 0;
+    let start = 0;
+    for (let end = text.indexOf("\n"); end !== -1; end = text.indexOf("\n", start)) {
+      longest = Math.max(longest, end - start);
+      rows += 1;
+      start = end + 1;
     }
-    const lines = document.createElement("div");
-    lines.className = "file-lines";
-    for (const number of [...markedLines].sort((a, b) => a - b)) {
-      if (number <= count) lines.append(band(document, number, "marked"));
-    }
-    const body = document.createElement("pre");
-    body.className = "text";
-    ns.visibleText.appendVisible(body, text);
-    lines.append(numberColumn(document, count, markedLines), body);
-    container.replaceChildren(lines);
-    container.dataset.lines = String(count);
-    return count;
+    return { rows, longest: Math.max(longest, text.length - start) };
   }
 
-  // Highlights line number and scrolls it into view; false when there is no such line.
-  function goToLine(container, number) {
+  // container: #file-view, holding .file-lines with .numbers and #editor.
+  function create(container) {
     const lines = container.querySelector(".file-lines");
-    if (!lines || number < 1 || number > Number(container.dataset.lines)) return false;
-    let current = lines.querySelector(".line-mark.current");
-    if (!current) {
-      // After the marked bands, so that it is drawn over them, and before the text.
-      current = band(container.ownerDocument, number, "current");
-      lines.querySelector(".numbers").before(current);
+    const numbers = lines.querySelector(".numbers");
+    const editor = lines.querySelector("#editor");
+    let marked = new Set();
+
+    // Sizes the text area to its text and numbers its rows; the marks stay
+    // until the next check, which is what they are about.
+    function fit() {
+      const { rows, longest } = measure(editor.value);
+      editor.style.height = `calc(${rows} * var(--row))`;
+      editor.style.width = `calc(${longest + 2}ch + 1.6rem)`;
+      if (Number(container.dataset.lines) !== rows || numbers.childNodes.length === 0) fillNumbers(numbers, rows, marked);
+      container.dataset.lines = String(rows);
     }
-    current.dataset.fileLine = String(number);
-    current.style.setProperty("--line", String(number));
-    // Centre the line in the file view, and move the window only as far as
-    // it takes to show the file view, so that the report stays in sight.
-    container.scrollTop = current.offsetTop - (container.clientHeight - current.offsetHeight) / 2;
-    container.scrollIntoView({ block: "nearest", behavior: "instant" });
-    return true;
+
+    function showMarks(markedLines) {
+      marked = markedLines;
+      for (const old of lines.querySelectorAll(".line-mark.marked")) old.remove();
+      const rows = Number(container.dataset.lines);
+      for (const number of [...markedLines].sort((a, b) => a - b)) {
+        if (number <= rows) numbers.before(band(container.ownerDocument, number, "marked"));
+      }
+      fillNumbers(numbers, rows, markedLines);
+    }
+
+    // A new file: its text replaces the editor's, and with it the undo history.
+    function open(text, markedLines) {
+      editor.value = text;
+      editor.scrollTop = 0;
+      lines.querySelector(".line-mark.current")?.remove();
+      container.scrollTop = 0;
+      container.scrollLeft = 0;
+      numbers.replaceChildren();
+      fit();
+      showMarks(markedLines);
+    }
+
+    // Highlights line number and scrolls it into view; false when there is no such line.
+    function goToLine(number) {
+      if (number < 1 || number > Number(container.dataset.lines)) return false;
+      let current = lines.querySelector(".line-mark.current");
+      if (!current) {
+        current = band(container.ownerDocument, number, "current");
+        numbers.before(current);
+      }
+      // After the marked bands, so that it is drawn over them.
+      numbers.before(current);
+      current.dataset.fileLine = String(number);
+      current.style.setProperty("--line", String(number));
+      // Centre the line in the file view, and move the window only as far as
+      // it takes to show the file view, so that the report stays in sight.
+      container.scrollTop = current.offsetTop - (container.clientHeight - current.offsetHeight) / 2;
+      // The cursor waits at the start of that line, for when the editor is next used.
+      let at = 0;
+      for (let row = 1; row < number; row += 1) at = editor.value.indexOf("\n", at) + 1;
+      editor.setSelectionRange(at, at);
+      container.scrollIntoView({ block: "nearest", behavior: "instant" });
+      return true;
+    }
+
+    // onRefuse(character) for an insertion that holds a character the
+    // file's encoding (from encodingNow) cannot hold: it is not inserted,
+    // so the text and the browser's undo history stay as they were.
+    function refuseOutside(encodingNow, onRefuse) {
+      editor.addEventListener("beforeinput", (event) => {
+        if (!inserting.has(event.inputType)) return;
+        const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+        const refused = ns.textCodec.refusedIn(text.replace(/[\r\n]/g, ""), encodingNow());
+        if (refused === null) return;
+        event.preventDefault();
+        onRefuse(refused);
+      });
+    }
+
+    // The view, not the text area, scrolls, and the browser does not move
+    // it to the cursor: so it is moved here, by rows and columns of the
+    // monospace text, when the cursor moves or the text changes.
+    let columnPx = 0;
+    function revealCursor() {
+      const before = editor.value.slice(0, editor.selectionEnd);
+      const lineStart = before.lastIndexOf("\n") + 1;
+      let row = 0;
+      for (let at = before.indexOf("\n"); at !== -1; at = before.indexOf("\n", at + 1)) row += 1;
+      const rowPx = editor.offsetHeight / Number(container.dataset.lines);
+      if (!columnPx) {
+        const probe = container.ownerDocument.createElement("span");
+        probe.textContent = "0".repeat(40);
+        numbers.append(probe);
+        columnPx = probe.getBoundingClientRect().width / 40;
+        probe.remove();
+      }
+      const top = editor.offsetTop + row * rowPx;
+      const left = editor.offsetLeft + (before.length - lineStart) * columnPx;
+      if (top < container.scrollTop) container.scrollTop = top;
+      else if (top + rowPx > container.scrollTop + container.clientHeight) container.scrollTop = top + rowPx - container.clientHeight;
+      const gutter = editor.offsetLeft + 24;
+      if (left < container.scrollLeft + gutter) container.scrollLeft = Math.max(0, left - gutter);
+      else if (left + 2 * columnPx > container.scrollLeft + container.clientWidth) {
+        container.scrollLeft = left + 2 * columnPx - container.clientWidth;
+      }
+    }
+
+    editor.addEventListener("input", () => { fit(); revealCursor(); });
+    for (const type of ["keyup", "click"]) editor.addEventListener(type, revealCursor);
+    return { editor, open, fit, showMarks, goToLine, refuseOutside };
   }
 
-  ns.fileView = { renderFile, goToLine };
+  ns.fileView = { create, measure };
 })((globalThis.AnimalCheck ??= {}));

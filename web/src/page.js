@@ -1,24 +1,51 @@
 // The page itself: loads the checker, takes the files as they are chosen or
-// dropped, runs the check on every new choice and shows what it found.
+// dropped, runs the check on every new choice and on every pause in typing,
+// and shows what it found.
 //
 // Choices are handled one after another in the order they were made, and
-// each one that leaves an animal file in place is one check: body's
-// data-checks counts them, and data-ready tells that the checker is loaded.
+// each one that leaves an animal file in place is one check, as is each
+// re-check of the edited file: body's data-checks counts them, and
+// data-ready tells that the checker is loaded. The check always runs on the
+// very bytes that "Save animal file" offers.
 (function (ns) {
   "use strict";
 
+  const kPauseMs = 150;  // typing that stops this long is checked
+
   const $ = (id) => document.getElementById(id);
-  const state = { animal: null, description: null };  // { name, bytes } each
-  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null });
+  // animal: { name, file (see editedFile), bytes, savedBytes }; description: { name, bytes };
+  // pack: its entries, each { path, files, animal, description, errors, warnings, edited },
+  // and current, the index of the one open (its animal is state's animal).
+  const state = { animal: null, description: null, pack: [], current: null };
+  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null });
   let checker = null;
   let checks = 0;
   let lastReportText = "";
+  let pause = null;
+  const view = ns.fileView.create($("file-view"));
 
   const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
   const setStatus = (text) => { $("status").textContent = text; };
 
-  async function readFile(file) {
-    return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (let i = 0; i < a.length; i += 1) if (a[i] !== b[i]) return false;
+    return true;
+  }
+  const isEdited = () => state.animal !== null && !sameBytes(state.animal.bytes, state.animal.savedBytes);
+  const editedOf = (animal) => animal.file !== undefined && !sameBytes(animal.bytes, animal.savedBytes);
+  const anyEdited = () => isEdited() || state.pack.some((entry) => editedOf(entry.animal));
+
+  function editorMessage(text) {
+    $("editor-message").textContent = text;
+    $("editor-message").hidden = text === "";
+  }
+
+  const readFile = ns.fileInput.readFile;
+
+  function openAnimal({ name, bytes }) {
+    const file = ns.editedFile.openFile(bytes);
+    return { name, file, bytes, savedBytes: bytes };
   }
 
   function showCounts(errors, warnings) {
@@ -44,46 +71,145 @@
     return shown;
   }
 
-  function showFile(animal, linkedLines) {
-    const encoding = ns.decoding.encodingOf(animal.bytes);
-    const lines = ns.fileView.renderFile($("file-view"), animal.bytes, ns.decoding.decoderFor(encoding), linkedLines);
-    $("file-name").textContent = animal.name;
-    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[encoding]}` +
-        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".");
+  function describeFile(animal, linkedLines) {
+    const lines = ns.decoding.lineRanges(animal.bytes).length;
+    const edited = isEdited() ? " (edited, not saved)" : "";
+    const pictures = animal.file.holdsPictures
+      ? " It holds control symbols (such as \u2400) as characters: in a line you edit, each is saved as the control it stands for."
+      : "";
+    $("file-name").textContent = animal.name + edited;
+    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
+        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".") + pictures;
   }
 
-  function checkAndShow(unused) {
+  // Checks the animal file's bytes as they are now; a new file is opened
+  // in the editor too, an edited one is left as the user has it.
+  function checkAndShow({ opened, unused }) {
     const { animal, description } = state;
+    ns.reportActions.offerDownload($("save-animal"), animal.bytes, animal.name);
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
-    showFile(animal, shown.linkedLines);
+    if (opened) view.open(ns.editedFile.textOf(animal.file), shown.linkedLines);
+    else view.showMarks(shown.linkedLines);
+    describeFile(animal, shown.linkedLines);
     $("results").hidden = false;
     const withDescription = description ? ` with ${description.name}` : "";
     const ignored = unused && unused.length > 0 ? ` (not used: ${unused.map((f) => f.name).join(", ")})` : "";
     setStatus(result.failed
       ? `${animal.name} could not be read to its end.`
-      : `Checked ${animal.name}${withDescription}${ignored}: ${plural(shown.errors, "error")}, ` +
-        `${plural(shown.warnings, "warning")}.`);
+      : `Checked ${animal.name}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: ` +
+        `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}.`);
+    if (state.current !== null) {
+      const entry = state.pack[state.current];
+      Object.assign(entry, { errors: shown.errors, warnings: shown.warnings, edited: isEdited() });
+      ns.packView.showEntry($("pack-list"), state.current, entry);
+    }
     timings.checkMs = result.checkMs;
     timings.showMs = performance.now() - started;
     checks += 1;
     document.body.dataset.checks = String(checks);
   }
 
+  // The editor's text as bytes, checked; a character the encoding cannot
+  // hold (one an input method put there) stops it, and Save with it.
+  function checkEdited() {
+    pause = null;
+    const { animal } = state;
+    if (!animal) return;
+    const started = performance.now();
+    const result = ns.editedFile.edit(animal.file, view.editor.value);
+    if (result.refused) {
+      ns.reportActions.withdrawDownload($("save-animal"));
+      editorMessage(`Line ${result.line} holds ${ns.textCodec.nameOf(result.refused)}, which ` +
+                    `${ns.decoding.label[animal.file.encoding]} cannot hold: take it out to check and save the file.`);
+      return;
+    }
+    editorMessage("");
+    animal.file = result.file;
+    animal.bytes = ns.editedFile.bytesOf(result.file);
+    checkAndShow({ opened: false });
+    timings.recheckMs = performance.now() - started;
+  }
+
+  // The keys typed in the last pause are part of the file before it is
+  // saved, left or replaced.
+  function flushTyping() {
+    if (pause === null) return;
+    clearTimeout(pause);
+    checkEdited();
+  }
+
+  // Edits not saved go only when the user says so; those of a file in the
+  // pack stay with it while it is not open.
+  const mayReplace = () => !isEdited() || state.current !== null ||
+    window.confirm(`${state.animal.name} has edits that are not saved. Open the other file all the same?`);
+  const mayDropPack = () => !anyEdited() ||
+    window.confirm("Some files have edits that are not saved. Open the new files all the same?");
+
+  // Every animal file of the pack is checked and listed, worst first
+  // (errors, then warnings, then path); none is opened until chosen.
+  async function applyPack(choice) {
+    const found = await choice.pack;
+    flushTyping();
+    if (!mayDropPack()) return;
+    const { entries, unused } = await ns.pack.checkPack(found, checker.check);
+    state.pack = entries;
+    // A file of the old pack that is open stays open, as a file of its own.
+    state.current = null;
+    ns.packView.renderPack($("pack-list"), state.pack, (index) => enqueue(() => openEntry(index)));
+    $("pack").hidden = false;
+    const described = state.pack.filter((entry) => entry.description).length;
+    $("pack-note").textContent = `${plural(state.pack.length, "animal file")}, ${described} with a description, ` +
+      "worst first. Choose one to see its report and edit it." +
+      (unused.length > 0 ? ` Not used: ${unused.map((f) => f.name).join(", ")}.` : "");
+    timings.packMs = performance.now() - choice.since;
+    setStatus(`Checked ${plural(state.pack.length, "animal file")}.`);
+    document.body.dataset.packs = String(Number(document.body.dataset.packs ?? 0) + 1);
+  }
+
+  function openEntry(index) {
+    flushTyping();
+    const entry = state.pack[index];
+    if (state.current === null && !mayReplace()) return;
+    if (entry.animal.file === undefined) entry.animal = { ...openAnimal(entry.animal), savedBytes: entry.animal.savedBytes };
+    state.animal = entry.animal;
+    state.description = entry.description;
+    state.current = index;
+    ns.fileInput.showInChooser($("animal"), entry.files.animal);
+    ns.fileInput.showInChooser($("description"), entry.files.description);
+    $("clear-description").hidden = state.description === null;
+    ns.packView.markCurrent($("pack-list"), index);
+    editorMessage("");
+    checkAndShow({ opened: true });
+  }
+
   async function applyChoice(choice) {
-    if ("animal" in choice) state.animal = choice.animal ? await readFile(choice.animal) : null;
+    if ("pack" in choice) return applyPack(choice);
+    if ("animal" in choice) flushTyping();
+    if ("animal" in choice && !mayReplace()) return;
+    if ("animal" in choice) {
+      state.current = null;
+      ns.packView.markCurrent($("pack-list"), null);
+    }
+    if ("animal" in choice) state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
     if ("description" in choice) state.description = choice.description ? await readFile(choice.description) : null;
     $("clear-description").hidden = state.description === null;
+    if ("description" in choice && state.current !== null) state.pack[state.current].description = state.description;
     if (state.animal) {
-      checkAndShow(choice.unused);
+      if ("animal" in choice) editorMessage("");
+      clearTimeout(pause);
+      pause = null;
+      // A new description checks the file as the editor holds it now.
+      if (!("animal" in choice)) checkEdited();
+      else checkAndShow({ opened: true, unused: choice.unused });
     } else if (state.description) {
       setStatus(`Description ${state.description.name} chosen; now choose the animal file.`);
     }
   }
 
   function showLine(number) {
-    const found = ns.fileView.goToLine($("file-view"), number);
+    const found = view.goToLine(number);
     setStatus(found ? `Line ${number} of ${state.animal.name} is highlighted.` : `The file has no line ${number}.`);
   }
 
@@ -96,14 +222,57 @@
     setStatus(`The checker could not be loaded in this browser: ${error}`);
     throw error;
   });
+  const enqueue = (step) => {
+    queue = queue.then(step).catch((error) => setStatus(`Something went wrong: ${error}`));
+  };
 
   ns.fileInput.watch({
     animalInput: $("animal"),
     descriptionInput: $("description"),
     clearButton: $("clear-description"),
     dropZone: $("drop-zone"),
-  }, (choice) => {
-    queue = queue.then(() => applyChoice(choice)).catch((error) => setStatus(`Something went wrong: ${error}`));
+  }, (choice) => enqueue(() => applyChoice(choice)));
+
+  // The bundled example, as a new animal file with its description.
+  function templateFile(id) {
+    const element = $(id);
+    return new File([Uint8Array.from(atob(element.textContent.trim()), (c) => c.charCodeAt(0))], element.dataset.name);
+  }
+  $("start-template").addEventListener("click", () => {
+    const animal = templateFile("template-animal");
+    const description = templateFile("template-description");
+    ns.fileInput.showInChooser($("animal"), animal);
+    ns.fileInput.showInChooser($("description"), description);
+    enqueue(() => applyChoice({ animal, description }));
+  });
+
+  view.editor.addEventListener("input", () => {
+    clearTimeout(pause);
+    pause = setTimeout(() => enqueue(checkEdited), kPauseMs);
+  });
+  view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character) => {
+    editorMessage(`${ns.textCodec.nameOf(character)} was not typed: ` +
+                  `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it.`);
+  });
+
+  // Nothing is kept anywhere, so leaving with edits not saved loses them.
+  window.addEventListener("beforeunload", (event) => {
+    flushTyping();
+    if (!anyEdited()) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
+
+  // The link is brought up to the last key before the browser follows it.
+  $("save-animal").addEventListener("click", (event) => {
+    flushTyping();
+    if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
+    state.animal.savedBytes = state.animal.bytes;
+    $("file-name").textContent = state.animal.name;
+    if (state.current !== null) {
+      state.pack[state.current].edited = false;
+      ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
+    }
   });
 
   $("report").addEventListener("click", (event) => {

@@ -1,13 +1,24 @@
-// What a modder can do with the report: save its exact bytes, or copy its
-// text. The save link is a blob: link, so nothing leaves the page.
+// What a modder can do with the report and the file: save their exact
+// bytes, or copy the report's text. A save link is a blob: link to the very
+// bytes given, so nothing leaves the page.
 (function (ns) {
   "use strict";
 
-  function offerSave(link, bytes, stem) {
+  function offerDownload(link, bytes, name) {
     if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);
-    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
-    link.download = `${stem}-report.txt`;
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = name;
+    link.removeAttribute("aria-disabled");
   }
+
+  // A link with nothing right to save: it stays in its place, but leads nowhere.
+  function withdrawDownload(link) {
+    if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);
+    link.removeAttribute("href");
+    link.setAttribute("aria-disabled", "true");
+  }
+
+  const offerSave = (link, bytes, stem) => offerDownload(link, bytes, `${stem}-report.txt`);
 
   // The clipboard API may be refused (no permission, an old browser); a
   // selected text area copies through the older command instead.
@@ -28,5 +39,5 @@
     }
   }
 
-  ns.reportActions = { offerSave, copyText };
+  ns.reportActions = { offerSave, offerDownload, withdrawDownload, copyText };
 })((globalThis.AnimalCheck ??= {}));

@@ -45,5 +45,20 @@
     return { errors: counts.error, warnings: counts.warning, linkedLines };
   }
 
-  ns.reportView = { renderReport, kindOf };
+  // The counts renderReport would find, from the bytes alone: a pack of
+  // many files is counted without being shown.
+  const prefixes = kinds.map(([prefix, kind]) => [Uint8Array.from(prefix, (c) => c.charCodeAt(0)), kind]);
+  function countFindings(report) {
+    const counts = { error: 0, warning: 0 };
+    for (const [start] of ns.decoding.lineRanges(report)) {
+      for (const [prefix, kind] of prefixes) {
+        let i = 0;
+        while (i < prefix.length && report[start + i] === prefix[i]) i += 1;
+        if (i === prefix.length) counts[kind] += 1;
+      }
+    }
+    return { errors: counts.error, warnings: counts.warning };
+  }
+
+  ns.reportView = { renderReport, countFindings, kindOf };
 })((globalThis.AnimalCheck ??= {}));

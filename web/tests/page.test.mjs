@@ -162,9 +162,9 @@ describe("page", () => {
           const band = view.querySelector(".line-mark.current").getBoundingClientRect();
           const box = view.getBoundingClientRect();
           const current = Number(view.querySelector(".line-mark.current").dataset.fileLine);
-          const text = view.querySelector(".text");
+          const text = view.querySelector("#editor");
           return { current, inView: band.top >= box.top && band.bottom <= box.bottom,
-                   lines: text.textContent.split("\n"), bandTop: band.top,
+                   lines: text.value.split("\n"), bandTop: band.top,
                    textTop: text.getBoundingClientRect().top, rowHeight: band.height };
         });
         assert.equal(shown.current, line, `${name}: ${text}`);
@@ -201,14 +201,12 @@ describe("page", () => {
       assert.ok(glyphs.includes("\u240d"), `${name}: the lone CR is shown`);
       assert.equal(await copiedText(page), decoded, `${name}: "Copy report" copies the report's text`);
     }
-    // The file view shows the lone CR left before the CR LF ending, and only that.
-    const fileView = await page.$eval("#file-view .text", (text) =>
-      ({ text: text.textContent, glyphs: [...text.querySelectorAll(".control")].map((m) => m.dataset.glyph) }));
-    assert.deepEqual(fileView, { text: "cName = Odd\n[cCompatibleTerrain]\nv = 0\nv = 1\r\n", glyphs: ["\u240d"] });
+    // The editor shows the lone CR left before the CR LF ending as its symbol, and only that.
+    assert.equal(await page.$eval("#editor", (text) => text.value), "cName = Odd\n[cCompatibleTerrain]\nv = 0\nv = 1\u240d\n");
     // An animal file that is not UTF-8 is shown as Windows-1252, as its report is.
     const cafe = writeScratch("cafe.uca", Buffer.from("cName = Caf\u00e9 \u0080\n", "latin1"));
     await oneCheck(page, () => choose(page, "input#animal", cafe));
-    assert.equal(await page.$eval("#file-view .text", (text) => text.textContent), "cName = Caf\u00e9 \u20ac\n");
+    assert.equal(await page.$eval("#editor", (text) => text.value), "cName = Caf\u00e9 \u20ac\n");
     assert.match(await page.$eval("#file-note", (note) => note.textContent), /Windows-1252/);
     assert.match(await page.$eval("#report", (report) => report.textContent), /\nCaf\u00e9 \u20ac description:\n/);
     await expectPageFine(page);

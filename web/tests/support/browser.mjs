@@ -42,6 +42,12 @@ export async function launchBrowser() {
       page.on("pageerror", (error) => errors.push(String(error)));
       page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
       page.errors = errors;
+      // A question the page asks (edits not saved) is answered yes, and kept.
+      page.dialogs = [];
+      page.on("dialog", async (dialog) => {
+        page.dialogs.push({ type: dialog.type(), message: dialog.message() });
+        await dialog.accept();
+      });
       await page.goto(pageUrl);
       await page.waitForSelector("body[data-ready]");
       return page;
@@ -91,13 +97,39 @@ export async function dropFiles(page, files) {
   }, payload);
 }
 
-// The bytes behind a#save-report, and the name it saves under.
-export async function savedReport(page) {
-  const { href, download, base64 } = await page.$eval("a#save-report", async (link) => {
+// The bytes behind a save link (a#save-report unless told), and the name it saves under.
+export async function savedReport(page, selector = "a#save-report") {
+  const { href, download, base64 } = await page.$eval(selector, async (link) => {
     const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
     let binary = "";
     for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return { href: link.href, download: link.download, base64: btoa(binary) };
   });
   return { href, download, bytes: Buffer.from(base64, "base64") };
+}
+
+export const savedAnimal = (page) => savedReport(page, "a#save-animal");
+
+// Runs action (typing), waits for the check it brings, and for the page
+// to fall quiet, so that the bytes and the report belong to the last key.
+export async function afterTyping(page, action) {
+  const before = await checksOf(page);
+  await action();
+  await page.waitForFunction((n) => Number(document.body.dataset.checks ?? 0) > n, {}, before);
+  let checks;
+  do {
+    checks = await checksOf(page);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  } while (checks !== await checksOf(page));
+}
+
+// Puts the editor's cursor just after the first place its text holds
+// needle (its very end when there is no needle).
+export async function cursorAfter(page, needle) {
+  await page.focus("#editor");
+  await page.$eval("#editor", (editor, text) => {
+    const at = text === null ? editor.value.length : editor.value.indexOf(text) + text.length;
+    if (at < text?.length) throw new Error(`the editor holds no ${text}`);
+    editor.setSelectionRange(at, at);
+  }, needle ?? null);
 }

@@ -1,0 +1,66 @@
+// The list of a pack: every animal file dropped together, with its counts
+// of errors and warnings, in the order given (worst first); each one a
+// button that opens it. The file open now is marked as the current one.
+(function (ns) {
+  "use strict";
+
+  const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
+
+  function fillCounts(item, entry) {
+    item.dataset.errors = String(entry.errors);
+    item.dataset.warnings = String(entry.warnings);
+    const counts = item.querySelector(".pack-counts");
+    counts.replaceChildren();
+    for (const [kind, count] of [["error", entry.errors], ["warning", entry.warnings]]) {
+      const part = item.ownerDocument.createElement("span");
+      part.className = `count ${kind}${count === 0 ? " none" : ""}`;
+      part.textContent = plural(count, kind);
+      counts.append(part);
+    }
+    item.querySelector(".pack-edited").textContent = entry.edited ? " (edited, not saved)" : "";
+  }
+
+  // entries: [{ path, description, errors, warnings }]; onChoose(index).
+  function renderPack(list, entries, onChoose) {
+    const document = list.ownerDocument;
+    const fragment = document.createDocumentFragment();
+    entries.forEach((entry, index) => {
+      const item = document.createElement("li");
+      item.dataset.path = entry.path;
+      const button = document.createElement("button");
+      button.type = "button";
+      button.className = "pack-entry";
+      button.dataset.index = String(index);
+      const name = document.createElement("span");
+      name.className = "pack-name";
+      name.textContent = entry.path;
+      const described = document.createElement("span");
+      described.className = "pack-description";
+      described.textContent = entry.description ? ` with ${entry.description.name}` : "";
+      const edited = document.createElement("span");
+      edited.className = "pack-edited";
+      const counts = document.createElement("span");
+      counts.className = "pack-counts";
+      button.append(name, described, edited, counts);
+      item.append(button);
+      fillCounts(item, entry);
+      fragment.append(item);
+    });
+    list.replaceChildren(fragment);
+    list.onclick = (event) => {
+      const button = event.target.closest("button.pack-entry");
+      if (button) onChoose(Number(button.dataset.index));
+    };
+  }
+
+  function showEntry(list, index, entry) {
+    fillCounts(list.children[index], entry);
+  }
+
+  function markCurrent(list, index) {
+    for (const item of list.children) item.querySelector("button").removeAttribute("aria-current");
+    if (index !== null) list.children[index].querySelector("button").setAttribute("aria-current", "true");
+  }
+
+  ns.packView = { renderPack, showEntry, markCurrent };
+})((globalThis.AnimalCheck ??= {}));

@@ -1,0 +1,311 @@
+// The page as an editor, in headless Chromium: typing re-checks after a
+// pause, "Save animal file" gives back every byte nobody touched and writes
+// edited lines in the file's own endings and encoding, a character the
+// encoding cannot hold is refused, and the check runs on the saved bytes.
+import assert from "node:assert/strict";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+
+import { afterTyping, choose, cursorAfter, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
+import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
+
+let chromium;
+let scratch;
+
+before(async () => {
+  chromium = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "animal-check-editor-"));
+});
+after(async () => {
+  await chromium?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+function writeScratch(name, bytes) {
+  const path = join(scratch, name);
+  writeFileSync(path, bytes);
+  return path;
+}
+
+const latin1 = (text) => Buffer.from(text, "latin1");
+const shownCounts = (page) => page.$$eval("#counts .count strong", (numbers) => numbers.map((n) => Number(n.textContent)));
+const editorText = (page) => page.$eval("#editor", (editor) => editor.value);
+const message = (page) => page.$eval("#editor-message", (m) => (m.hidden ? "" : m.textContent));
+
+// The report the page shows is the command line's report of the bytes
+// a#save-animal holds: the check ran on exactly what is saved.
+async function expectCheckedAsSaved(page, label) {
+  const saved = await savedAnimal(page);
+  const path = writeScratch("saved.uca", saved.bytes);
+  assert.ok((await savedReport(page)).bytes.equals(nativeReport(path, null)), `${label}: the report is of the saved bytes`);
+  return saved;
+}
+
+async function expectSaved(page, bytes, name) {
+  const saved = await savedAnimal(page);
+  assert.equal(saved.download, name);
+  assert.ok(saved.bytes.equals(bytes), `${name}: saved bytes`);
+  return saved;
+}
+
+async function expectPageFine(page) {
+  assert.deepEqual(page.errors, [], "the page reported errors");
+  assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0, "nothing is stored");
+  await page.close();
+}
+
+const draft = [
+  "cName = Otter", "cDeathChance = 101", "cSickChance = 5", "[cCompatibleTerrain]", "v = 0", "v = 12x", "",
+].join("\r\n");
+
+describe("editor", () => {
+  it("re-checks what is typed after a pause, with the counts, links and marks of the new text", async (t) => {
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("otter.uca", draft)));
+    const before = await shownCounts(page);
+    assert.deepEqual(await page.$$eval("#report [data-line]", (l) => l.map((a) => Number(a.dataset.line))), [2, 6]);
+    // Mend the death chance, then add a line above the bad v line.
+    await cursorAfter(page, "cDeathChance = 101");
+    await page.evaluate(() => {
+      window.typedAt = performance.now();
+      new MutationObserver((_, observer) => { window.checkedAt = performance.now(); observer.disconnect(); })
+        .observe(document.body, { attributes: true, attributeFilter: ["data-checks"] });
+    });
+    await afterTyping(page, () => page.keyboard.press("Backspace"));
+    const pause = await page.evaluate(() => window.checkedAt - window.typedAt);
+    t.diagnostic(`report after a key: ${pause.toFixed(0)} ms (the pause is 150 ms)`);
+    assert.ok(pause >= 150, "the check waits for a pause");
+    let counts = await shownCounts(page);
+    assert.equal(counts[1], before[1] - 1, "one warning fewer");
+    await cursorAfter(page, "cSickChance = 5");
+    await afterTyping(page, () => page.keyboard.type("\n; mended"));
+    assert.deepEqual(await page.$$eval("#report [data-line]", (l) => l.map((a) => Number(a.dataset.line))), [7]);
+    assert.deepEqual(await page.$$eval("#file-view .line-mark.marked", (m) => m.map((b) => Number(b.dataset.fileLine))), [7]);
+    await page.click("#report a[data-line='7']");
+    assert.equal(await page.$eval("#file-view .line-mark.current", (m) => m.dataset.fileLine), "7");
+    assert.equal(await page.$eval("#editor", (e) => e.value.slice(e.selectionStart).split("\n")[0]), "v = 12x",
+                 "the cursor waits on the linked line");
+    const saved = await expectCheckedAsSaved(page, "otter");
+    assert.equal(saved.download, "otter.uca");
+    assert.equal(saved.bytes.toString("latin1"), draft.replace("= 101", "= 10").replace("= 5\r\n", "= 5\r\n; mended\r\n"));
+    assert.match(await page.$eval("#file-name", (n) => n.textContent), /edited, not saved/);
+    await expectPageFine(page);
+  });
+
+  it("keeps the line with the cursor in sight while typing at the end of a long file", async () => {
+    const long = Array.from({ length: 400 }, (_, i) => `; line ${i + 1}`).join("\n") + "\n";
+    const page = await chromium.open({ height: 600 });
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("long.uca", long)));
+    await cursorAfter(page, null);
+    await afterTyping(page, () => page.keyboard.type("cName = End\ncFamily = 5300"));
+    const seen = await page.$eval("#file-view", (view) => {
+      const editor = view.querySelector("#editor");
+      const rows = editor.value.split("\n").length;
+      const row = editor.getBoundingClientRect().height / rows;
+      const caretTop = editor.getBoundingClientRect().top + (rows - 1) * row;
+      const box = view.getBoundingClientRect();
+      return { inView: caretTop >= box.top && caretTop + row <= box.bottom + 1, internal: editor.scrollTop };
+    });
+    assert.deepEqual(seen, { inView: true, internal: 0 }, "the view scrolls to the cursor; the text area does not");
+    await expectPageFine(page);
+  });
+
+  it("re-checks an edited file of a megabyte (measured and printed, not asserted)", async (t) => {
+    const block = readFileSync(goldenCases().find((c) => c.name === "red_panda").animal, "latin1").replace(/\n/g, "\r\n");
+    const big = latin1(block.repeat(Math.ceil((1 << 20) / block.length)));
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("big.uca", big)));
+    await cursorAfter(page, "cSickChance = ");
+    await page.evaluate(() => {
+      window.checkedAt = null;
+      new MutationObserver((_, observer) => { window.checkedAt = performance.now(); observer.disconnect(); })
+        .observe(document.body, { attributes: true, attributeFilter: ["data-checks"] });
+    });
+    const typedAt = await page.evaluate(() => performance.now());
+    await afterTyping(page, () => page.keyboard.type("1"));
+    const took = await page.evaluate((at) => window.checkedAt - at, typedAt);
+    const recheck = await page.evaluate(() => AnimalCheck.timings.recheckMs);
+    // Most of the rest is the browser's own text area taking in the key.
+    t.diagnostic(`a key typed in a ${big.length}-byte file: report ${took.toFixed(0)} ms later ` +
+                 `(the pause 150 ms; encoding, checking and showing it ${recheck.toFixed(0)} ms)`);
+    const saved = await expectCheckedAsSaved(page, "big");
+    assert.ok(saved.bytes.equals(latin1(block.replace("cSickChance = ", "cSickChance = 1") +
+                                        block.repeat(Math.ceil((1 << 20) / block.length) - 1))));
+    await expectPageFine(page);
+  });
+
+  it("saves every golden case unedited byte for byte, under its own name", async () => {
+    const page = await chromium.open();
+    for (const testCase of goldenCases()) {
+      await oneCheck(page, () => choose(page, "input#animal", testCase.animal));
+      const saved = await savedAnimal(page);
+      assert.match(saved.href, /^blob:/);
+      assert.equal(saved.download, `${testCase.name}.uca`);
+      assert.ok(saved.bytes.equals(readFileSync(testCase.animal)), `${testCase.name}: saved bytes differ`);
+    }
+    await expectPageFine(page);
+  });
+
+  it("writes an edited line in its own ending and the file's encoding, every other byte as it was", async () => {
+    const lineEndings = goldenCases().find((c) => c.name === "line_endings");
+    const original = readFileSync(lineEndings.animal).toString("latin1");
+    const cases = [
+      { name: "crlf.uca", bytes: latin1(draft), edits: [["cSickChance = 5", "0"], ["cName = Otter", "\nLCID = 1033"]],
+        expected: latin1(draft.replace("= 5\r\n", "= 50\r\n").replace("Otter\r\n", "Otter\r\nLCID = 1033\r\n")) },
+      // CR CR LF, a NUL and a last line with a lone CR and no line feed.
+      { name: "line_endings.uca", bytes: latin1(original),
+        edits: [["cHabitatSize = 100", "0"], ["cBashStrength = 12", "3"], ["cAnimalDensity = 10", "0"]],
+        expected: latin1(original.replace("= 100\r\r\n", "= 1000\r\r\n").replace("= 12\0", "= 123\0")
+                                 .replace("= 10\r", "= 100\r")) },
+      { name: "cafe.uca", bytes: latin1("cName = Caf\xe9 \x80\r\n\x81\x9d;\xff\ncFamily = 5300\r\n"),
+        edits: [["cName = Caf\u00e9", " \u00fc\u0153\u2122"], ["cFamily = 5300", "1"]],
+        expected: latin1("cName = Caf\xe9 \xfc\x9c\x99 \x80\r\n\x81\x9d;\xff\ncFamily = 53001\r\n") },
+    ];
+    const page = await chromium.open();
+    for (const { name, bytes, edits, expected } of cases) {
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(name, bytes)));
+      for (const [after, typed] of edits) {
+        await cursorAfter(page, after);
+        await afterTyping(page, () => page.keyboard.type(typed));
+      }
+      const saved = await expectCheckedAsSaved(page, name);
+      assert.deepEqual(saved.bytes.toString("latin1"), expected.toString("latin1"), name);
+    }
+    await expectPageFine(page);
+  });
+
+  it("refuses a character the file's encoding cannot hold, with a message, and saves nothing else", async () => {
+    const bytes = latin1("cName = Caf\xe9\r\nv = 1\r\n");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("refuse.uca", bytes)));
+    await cursorAfter(page, "Caf\u00e9");
+    await page.keyboard.type("\u2713");
+    await page.keyboard.sendCharacter("\u{1f43c}");
+    assert.equal(await editorText(page), "cName = Caf\u00e9\nv = 1\n", "nothing was inserted");
+    assert.match(await message(page), /\u{1f43c} \(U\+1F43C\) was not typed: Windows-1252, the encoding of this file, cannot hold it/u);
+    // Something put there that the page could not stop (as an input method
+    // or a script does): Save is withdrawn until it goes.
+    await page.$eval("#editor", (editor) => {
+      editor.setSelectionRange(0, 0);
+      document.execCommand("insertText", false, "\u0100");
+    });
+    await page.waitForFunction(() => !document.getElementById("editor-message").hidden &&
+                                     document.getElementById("editor-message").textContent.includes("U+0100"));
+    assert.match(await message(page), /Line 1 holds \u0100 \(U\+0100\), which Windows-1252 cannot hold/);
+    assert.equal(await page.$eval("a#save-animal", (link) => [link.hasAttribute("href"), link.ariaDisabled].join()), "false,true");
+    await afterTyping(page, () => page.$eval("#editor", (editor) => {
+      editor.setRangeText("", 0, 1);
+      editor.dispatchEvent(new InputEvent("input", { inputType: "deleteContentBackward" }));
+    }));
+    assert.equal(await message(page), "");
+    assert.ok((await expectCheckedAsSaved(page, "refuse")).bytes.equals(bytes));
+    // A UTF-8 file takes the same character.
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("utf8.uca", Buffer.from("cName = Caf\u00e9\n"))));
+    await cursorAfter(page, "Caf\u00e9");
+    await afterTyping(page, () => page.keyboard.type("\u2713"));
+    assert.equal((await savedAnimal(page)).bytes.toString("utf8"), "cName = Caf\u00e9\u2713\n");
+    await expectPageFine(page);
+  });
+
+  it("starts a new animal from the bundled example, and asks before edits that are not saved go", async () => {
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    const page = await chromium.open();
+    await oneCheck(page, () => page.click("#start-template"));
+    assert.equal(await editorText(page), readFileSync(example.animal, "utf8"));
+    const saved = await expectSaved(page, readFileSync(example.animal), "new_animal.uca");
+    assert.ok((await savedReport(page)).bytes.equals(example.expected), "checked with the example's description");
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["new_animal.txt"]);
+    assert.deepEqual(page.dialogs, [], "nothing to lose yet");
+    await cursorAfter(page, "cSickChance = ");
+    await afterTyping(page, () => page.keyboard.type("10"));
+    assert.ok(!(await savedAnimal(page)).bytes.equals(saved.bytes), "edited");
+    await oneCheck(page, () => choose(page, "input#animal", example.animal));
+    assert.deepEqual(page.dialogs.map((d) => d.type), ["confirm"]);
+    assert.match(page.dialogs[0].message, /new_animal\.uca has edits that are not saved/);
+    await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
+    await expectPageFine(page);
+  });
+
+  it("undoes and redoes as any editor does, also across a refused character", async () => {
+    const bytes = latin1("cName = Caf\xe9\r\ncSickChance = 4\r\n");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("undo.uca", bytes)));
+    const before = await savedReport(page);
+    await cursorAfter(page, "cSickChance = 4");
+    const press = async (...keys) => {
+      for (const key of keys) await page.keyboard.down(key);
+      for (const key of keys.reverse()) await page.keyboard.up(key);
+    };
+    await afterTyping(page, () => page.keyboard.type("00"));
+    await page.keyboard.type("\u2713");
+    assert.match(await message(page), /U\+2713/);
+    const edited = latin1("cName = Caf\xe9\r\ncSickChance = 400\r\n");
+    await expectSaved(page, edited, "undo.uca");
+    // One undo a key, as the browser keeps them.
+    await afterTyping(page, async () => { await press("Control", "z"); await press("Control", "z"); });
+    assert.equal(await editorText(page), "cName = Caf\u00e9\ncSickChance = 4\n");
+    await expectSaved(page, bytes, "undo.uca");
+    assert.ok((await savedReport(page)).bytes.equals(before.bytes), "the report of the file as it was");
+    assert.doesNotMatch(await page.$eval("#file-name", (n) => n.textContent), /edited/);
+    await afterTyping(page, async () => { await press("Control", "Shift", "Z"); await press("Control", "Shift", "Z"); });
+    await expectSaved(page, edited, "undo.uca");
+    await expectPageFine(page);
+  });
+
+  it("saves the file as the link offers it, and asks before the page is left with edits not saved", async () => {
+    const downloads = join(scratch, "downloads");
+    const bytes = latin1(draft);
+    const edited = latin1(draft.replace("Otter", "Otter Cub"));
+    const cases = [
+      { name: "unedited", edit: false, save: false, asked: false },
+      { name: "edited", edit: true, save: false, asked: true },
+      { name: "edited and saved", edit: true, save: true, asked: false },
+    ];
+    for (const { name, edit, save, asked } of cases) {
+      const page = await chromium.open();
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch("leave.uca", bytes)));
+      await page.click("#editor");
+      if (edit) await cursorAfter(page, "Otter");
+      // Saved at once after the last key, with no pause for the check.
+      if (edit && !save) await afterTyping(page, () => page.keyboard.type(" Cub"));
+      if (edit && save) await page.keyboard.type(" Cub");
+      if (save) {
+        const file = join(downloads, "leave.uca");
+        rmSync(file, { force: true });
+        await page.click("a#save-animal");
+        for (let i = 0; i < 50 && !existsSync(file); i += 1) await new Promise((resolve) => setTimeout(resolve, 100));
+        assert.ok(readFileSync(file).equals(edited), `${name}: the saved file`);
+      }
+      assert.deepEqual(page.errors, [], `${name}: the page reported errors`);
+      const closed = new Promise((resolve) => page.once("close", resolve));
+      await page.close({ runBeforeUnload: true });
+      await closed;
+      assert.deepEqual(page.dialogs.map((d) => d.type), asked ? ["beforeunload"] : [], name);
+    }
+  });
+
+  it("looks right mid-edit, wide, narrow and dark (screenshots to look at)", async () => {
+    const typical = goldenCases().find((c) => c.name === "red_panda");
+    for (const [shot, options] of [["page-editing.png", {}], ["page-editing-narrow.png", { width: 390, height: 844 }],
+                                   ["page-editing-dark.png", { dark: true }]]) {
+      const page = await chromium.open(options);
+      await oneCheck(page, () => choose(page, "input#animal", typical.animal));
+      await cursorAfter(page, "cSickChance = ");
+      await afterTyping(page, () => page.keyboard.type("10"));
+      await page.$eval("#editor", (editor) => editor.blur());
+      await page.click("#report a[data-line]");
+      await cursorAfter(page, "cSickChance = 10");
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await page.screenshot({ path: join(buildDir, shot), fullPage: options.width === 390 });
+      await expectPageFine(page);
+    }
+  });
+
+  it("sent no request anywhere but file:, data: and blob:", () => {
+    assert.deepEqual(chromium.leavingRequests, []);
+  });
+});

@@ -1,0 +1,172 @@
+// A pack in headless Chromium: many animal files dropped at once, or a
+// folder, listed with each one's counts worst first, descriptions paired by
+// name; choosing one opens it with its report, and its edits stay with it.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { basename, join } from "node:path";
+import { after, before, describe, it } from "node:test";
+
+import { afterTyping, cursorAfter, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
+import { generatedAnimal, generatedDescription } from "./support/generated_files.mjs";
+import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
+
+let chromium;
+let scratch;
+
+before(async () => {
+  chromium = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "animal-check-pack-"));
+});
+after(async () => {
+  await chromium?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// Counts as the page shows them: lines that begin as errors and warnings do.
+function countsIn(report) {
+  const lines = Buffer.from(report).toString("latin1").split("\n");
+  return { errors: lines.filter((l) => l.startsWith("***** Error: ")).length,
+           warnings: lines.filter((l) => l.startsWith("*** Warning: ")).length };
+}
+
+const worstFirst = (a, b) => b.errors - a.errors || b.warnings - a.warnings || (a.path < b.path ? -1 : 1);
+
+const listed = (page) => page.$$eval("#pack-list li", (items) => items.map((item) => ({
+  path: item.dataset.path, errors: Number(item.dataset.errors), warnings: Number(item.dataset.warnings),
+  description: item.querySelector(".pack-description").textContent.replace(/^ with /, "") || null,
+  text: item.textContent,
+})));
+
+// Runs action, which brings one pack, and waits for its list.
+async function onePack(page, action) {
+  const before = await page.$eval("body", (body) => Number(body.dataset.packs ?? 0));
+  await action();
+  await page.waitForFunction((n) => Number(document.body.dataset.packs ?? 0) > n, {}, before);
+}
+
+const choose = (page, path) => oneCheck(page, () => page.click(`#pack-list li[data-path="${path}"] button`));
+
+async function expectPageFine(page) {
+  assert.deepEqual(page.errors, [], "the page reported errors");
+  assert.deepEqual(page.dialogs, [], "the page asked nothing");
+  await page.close();
+}
+
+describe("pack", () => {
+  it("lists the golden cases dropped together with the counts of their reports, and opens each", async () => {
+    const cases = goldenCases();
+    const files = [];
+    for (const c of cases) {
+      files.push({ name: basename(c.animal), bytes: readFileSync(c.animal) });
+      if (c.description) files.push({ name: basename(c.description), bytes: readFileSync(c.description) });
+    }
+    const page = await chromium.open();
+    await onePack(page, () => dropFiles(page, files.reverse()));
+    const expected = cases.map((c) => ({ path: basename(c.animal), ...countsIn(c.expected) })).sort(worstFirst);
+    const shown = await listed(page);
+    assert.deepEqual(shown.map(({ path, errors, warnings }) => ({ path, errors, warnings })), expected);
+    for (const c of cases) {
+      const item = shown.find((s) => s.path === basename(c.animal));
+      assert.equal(item.description, c.description && basename(c.description), `${c.name}: its description`);
+      await choose(page, basename(c.animal));
+      assert.ok((await savedReport(page)).bytes.equals(c.expected), `${c.name}: its report`);
+      assert.ok((await savedAnimal(page)).bytes.equals(readFileSync(c.animal)), `${c.name}: its file`);
+      const counts = await page.$$eval("#counts .count strong", (n) => n.map((x) => Number(x.textContent)));
+      assert.deepEqual(counts, [item.errors, item.warnings], `${c.name}: the counts listed are the report's`);
+    }
+    // An edit stays with its file while another is open, and its counts follow it.
+    const panda = cases.find((c) => c.name === "red_panda");
+    await choose(page, "red_panda.uca");
+    await cursorAfter(page, "cSickChance = ");
+    await afterTyping(page, () => page.keyboard.type("10"));
+    const edited = await savedAnimal(page);
+    await choose(page, "sea_otter.uca");
+    const row = (await listed(page)).find((s) => s.path === "red_panda.uca");
+    assert.match(row.text, /edited, not saved/);
+    assert.equal(row.warnings, countsIn(panda.expected).warnings + 1);
+    await choose(page, "red_panda.uca");
+    assert.ok((await savedAnimal(page)).bytes.equals(edited.bytes), "the edit is still there");
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: join(buildDir, "page-pack.png") });
+    await expectPageFine(page);
+  });
+
+  it("reads a dropped folder, all of it, and pairs descriptions in the same folder only", async () => {
+    const page = await chromium.open();
+    await onePack(page, () => page.evaluate(() => {
+      // A folder as the browser gives it: entries, read in batches of two.
+      const file = (path, text) => ({
+        isFile: true, isDirectory: false, fullPath: `/${path}`,
+        file: (done) => setTimeout(() => done(new File([text], path.split("/").pop())), 0),
+      });
+      const folder = (path, children) => ({
+        isFile: false, isDirectory: true, fullPath: `/${path}`,
+        createReader: () => {
+          let at = 0;
+          return { readEntries: (done) => setTimeout(() => { done(children.slice(at, at + 2)); at += 2; }, 0) };
+        },
+      });
+      const pack = folder("pack", [
+        file("pack/a.uca", "cSickChance = 104\n"), file("pack/A.txt", "Described."), file("pack/b.txt", "Not b's."),
+        file("pack/notes.md", "x"),
+        folder("pack/sub", [file("pack/sub/b.uca", "cName = B\n"), file("pack/sub/c.ai", ""), file("pack/sub/c.txt", "C.")]),
+      ]);
+      const transfer = { types: ["Files"], files: [], items: [{ kind: "file", webkitGetAsEntry: () => pack }] };
+      const drop = new Event("drop", { bubbles: true, cancelable: true });
+      Object.defineProperty(drop, "dataTransfer", { value: transfer });
+      document.getElementById("drop-zone").dispatchEvent(drop);
+    }));
+    const shown = await listed(page);
+    assert.deepEqual(shown.map((s) => s.path).sort(), ["pack/a.uca", "pack/sub/b.uca", "pack/sub/c.ai"]);
+    const described = Object.fromEntries(shown.map((s) => [s.path, s.description]));
+    assert.deepEqual(described, { "pack/a.uca": "A.txt", "pack/sub/b.uca": null, "pack/sub/c.ai": "c.txt" });
+    assert.match(await page.$eval("#pack-note", (n) => n.textContent), /Not used: b\.txt, notes\.md\./);
+    const a = join(scratch, "a.uca");
+    writeFileSync(a, "cSickChance = 104\n");
+    const aDescription = join(scratch, "A.txt");
+    writeFileSync(aDescription, "Described.");
+    await choose(page, "pack/a.uca");
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(a, aDescription)), "checked with its description");
+    // Several animal files chosen with the chooser are a pack too.
+    const b = join(scratch, "b.uca");
+    writeFileSync(b, "cName = B\n");
+    await onePack(page, async () => (await page.$("input#animal")).uploadFile(a, b));
+    assert.deepEqual((await listed(page)).map((s) => s.path).sort(), ["a.uca", "b.uca"]);
+    // One animal file and its description chosen together are one check, as a drop of the two is.
+    await oneCheck(page, async () => (await page.$("input#animal")).uploadFile(aDescription, a));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(a, aDescription)), "a.uca with A.txt");
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["A.txt"]);
+    await expectPageFine(page);
+  });
+
+  it("lists a pack of 500 files quickly (measured and printed, not asserted)", async (t) => {
+    const files = [];
+    for (let seed = 1; seed <= 500; seed += 1) {
+      const name = `animal_${String(seed).padStart(3, "0")}`;
+      files.push({ name: `${name}.uca`, bytes: generatedAnimal(seed) });
+      if (seed % 2 === 0) files.push({ name: `${name}.txt`, bytes: generatedDescription(seed) });
+    }
+    const page = await chromium.open();
+    await onePack(page, () => dropFiles(page, files));
+    const packMs = await page.evaluate(() => AnimalCheck.timings.packMs);
+    const bytes = files.reduce((sum, f) => sum + f.bytes.length, 0);
+    t.diagnostic(`pack of 500 animal files and 250 descriptions (${bytes} bytes) listed in ${packMs.toFixed(0)} ms`);
+    const shown = await listed(page);
+    assert.equal(shown.length, 500);
+    assert.deepEqual(shown, [...shown].sort(worstFirst), "worst first");
+    assert.equal(shown.filter((s) => s.description).length, 250, "every second one has its description");
+    // The worst of them, as the command line counts it.
+    const worst = files.find((f) => f.name === shown[0].path);
+    const path = join(scratch, worst.name);
+    writeFileSync(path, worst.bytes);
+    const description = files.find((f) => f.name === worst.name.replace(".uca", ".txt"));
+    const descriptionPath = description ? join(scratch, description.name) : null;
+    if (description) writeFileSync(descriptionPath, description.bytes);
+    const report = nativeReport(path, descriptionPath);
+    assert.deepEqual({ errors: shown[0].errors, warnings: shown[0].warnings }, countsIn(report));
+    await choose(page, worst.name);
+    assert.ok((await savedReport(page)).bytes.equals(report));
+    await expectPageFine(page);
+  });
+});
