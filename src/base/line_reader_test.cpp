@@ -149,6 +149,18 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       ASSERT_EQ(plain.view(), block) << "piece " << pieces;
       // The splitting relies on the NUL after the text.
       ASSERT_EQ(block.data()[block.size()], '\0') << "piece " << pieces;
+      // A value read a word at a time from the block, next line's bytes and
+      // all, is the value copied byte by byte from the plain line.
+      LineTokens plainTokens;
+      LineTokens blockTokens;
+      plainTokens.lineBuffer = plain;
+      const bool handled = tokenizeLine(plainTokens);
+      ASSERT_EQ(splitKey(blockTokens, block), handled) << "piece " << pieces;
+      if (handled) {
+        splitValue(blockTokens);
+        ASSERT_EQ(blockTokens.valueToken, plainTokens.valueToken) << "piece " << pieces;
+        ASSERT_EQ(blockTokens.afterValuePos, plainTokens.afterValuePos) << "piece " << pieces;
+      }
       ++pieces;
     }
     EXPECT_GT(pieces, 0u);

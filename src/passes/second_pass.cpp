@@ -33,9 +33,9 @@ void watchMarkers(CheckRecord& r) {
       line.valueToken == b.previousValueToken) {
     b.hasDuplicateBehaviorLines = true;
   }
-  // Copied as text: the token was just written a few bytes at a time, and
-  // reading it back whole would wait for those writes on every line.
-  b.previousValueToken.assign(line.valueToken.view());
+  // Copied by assign, word and length as they were written: a copy of the
+  // whole object would wait for those writes on every line.
+  b.previousValueToken.assign(line.valueToken);
 }
 
 void rangeTest(std::string_view key, const SettingText& value, std::FILE* out, std::int32_t* store) {
