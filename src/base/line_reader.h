@@ -207,6 +207,23 @@ inline bool splitKey(LineTokens& tokens, std::string_view text) {
 // at a time past its end, a line in lineBuffer only byte by byte.
 enum class ValueCopy { Word, Bytes };
 
+// The first half for a pair line as nearly every one is written: "v = " at
+// the start of the line. Its key and the blanks around '=' are then known
+// without splitKey's scans, which cost as much as the rest of the line; the
+// fields are those splitKey would fill. False for any other line, which
+// needs splitKey. text must be a LineReader's, whose first 4 bytes are
+// readable however short it is.
+inline bool splitPairOpening(LineTokens& tokens, std::string_view text) {
+  static constexpr char kOpening[] = {'v', ' ', '=', ' '};
+  if (std::memcmp(text.data(), kOpening, sizeof kOpening) != 0) return false;
+  tokens.text = text;
+  tokens.keyToken = {text.data(), 1};
+  tokens.firstKeyChar = 'v';
+  tokens.afterKeyPos = 2;
+  tokens.charAfterKey = '=';
+  return true;
+}
+
 // The second half, after a splitKey that returned true: fills valueToken and
 // afterValuePos. The first pass calls it only for the keys it reads.
 template <ValueCopy kCopy = ValueCopy::Word>

@@ -171,6 +171,40 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
 
 namespace {
 
+// A line that opens "v = " is split at once, into the fields splitKey would
+// give; any other line is left to splitKey.
+TEST(LineReader, SplitsAPairOpeningAsSplitKeyWould) {
+  const struct {
+    std::string line;
+    bool opens;
+  } cases[] = {
+      {"v = 9403", true},   {"v = ", true},       {"v =  \t-5 ; c", true}, {"v = fPlaySetProb", true},
+      {"v =9403", false},   {"v  = 9403", false}, {" v = 9403", false},    {"vx = 1", false},
+      {"v\t= 1", false},    {"v", false},         {"", false},             {"V = 1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempStream file(c.line + "\n");
+    LineReader reader(file.get());
+    std::string_view text;
+    ASSERT_TRUE(reader.readLine(text));
+    LineTokens opened;
+    ASSERT_EQ(splitPairOpening(opened, text), c.opens);
+    if (!c.opens) continue;
+    LineTokens split;
+    ASSERT_TRUE(splitKey(split, text));
+    splitValue(opened);
+    splitValue(split);
+    EXPECT_EQ(opened.text, split.text);
+    EXPECT_EQ(opened.keyToken, split.keyToken);
+    EXPECT_EQ(opened.firstKeyChar, split.firstKeyChar);
+    EXPECT_EQ(opened.afterKeyPos, split.afterKeyPos);
+    EXPECT_EQ(opened.charAfterKey, split.charAfterKey);
+    EXPECT_EQ(opened.valueToken, split.valueToken);
+    EXPECT_EQ(opened.afterValuePos, split.afterValuePos);
+  }
+}
+
 std::vector<std::int32_t> lineNumbersOfPieces(const std::string& bytes) {
   TempStream file(bytes);
   LineReader reader(file.get());

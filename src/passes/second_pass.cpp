@@ -170,7 +170,7 @@ void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
   LineReader reader(animalFile);
   std::string_view text;
   while (reader.readLine(text)) {
-    if (!splitKey(record.line, text)) continue;
+    if (!splitPairOpening(record.line, text) && !splitKey(record.line, text)) continue;
     splitValue(record.line);
     if (isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
     watchMarkers(record);
