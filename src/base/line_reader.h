@@ -183,7 +183,14 @@ inline void splitKeyAt(LineTokens& tokens, std::string_view text, std::size_t ke
   tokens.text = text;
   const char* const c = text.data();
   std::size_t keyEnd = keyStart + 1;
-  while (!hasRole(c[keyEnd], kEndsKey)) ++keyEnd;
+  // Every character that ends a key comes before '>' in the code, and the
+  // letters of a key after it, so most of a key is passed over with one
+  // comparison a character rather than a look-up.
+  for (;;) {
+    while (static_cast<unsigned char>(c[keyEnd]) > '=') ++keyEnd;
+    if (hasRole(c[keyEnd], kEndsKey)) break;
+    ++keyEnd;
+  }
   tokens.keyToken = {c + keyStart, keyEnd - keyStart};
   tokens.firstKeyChar = c[keyStart];
   tokens.afterKeyPos = skipBlanks(c, keyEnd);

@@ -45,6 +45,8 @@ const TokenCase kTokenCases[] = {
     {"a carriage return left over is an ordinary character", "v = 5\r", true, "v", "5\r", 2, '=', 6},
     {"a vertical tab is not a blank", "v = \v5", true, "v", "\v5", 2, '=', 6},
     {"key as long as the line", kLong, true, kLong, "", 150, '\0', 150},
+    {"characters next to '=' in the code and high bytes stay in the key", "k<>:?\x80\xff" "9=5", true,
+     "k<>:?\x80\xff" "9", "5", 8, '=', 10},
 };
 
 TEST(TokenizeLine, SplitsEveryKindOfLine) {
