@@ -119,6 +119,12 @@ void compareReaders(std::string& bytes, bool checkRules) {
       const bool blockHandled = splitKey(block, text);
       if (blockHandled) splitValue(block);
       requireSameSplit(block, blockHandled, plain, plainHandled, line);
+      // The passes split a line that opens "v = " without splitKey's scans.
+      if (splitPairOpening(block, text) != line.starts_with("v = ")) disagree("whether a pair line opens", line);
+      if (line.starts_with("v = ")) {
+        splitValue(block);
+        requireSameSplit(block, true, plain, plainHandled, line);
+      }
       if (checkRules) requireSplitAsPlain(plain, plainHandled, line);
     }
   }

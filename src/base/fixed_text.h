@@ -3,12 +3,20 @@
 // A FixedText<N> keeps at most N characters and a terminator in an inline
 // array. Every write is cut at the capacity, so no input line, however long,
 // can overflow a field, and a run never allocates.
+//
+// A text of 8 characters at most, a setting, is kept as one word: the bytes
+// after its end are all NUL, so that a copy costs one word and a comparison
+// of two such texts one word and the lengths. Settings are copied and
+// compared on every pair line, where a loop a character cost as much as the
+// rest of the line.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -28,6 +36,8 @@ template <std::size_t MaxLength>
 class FixedText {
  public:
   static constexpr std::size_t kMaxLength = MaxLength;
+  // Whether the text is kept as one word, NUL bytes after its end.
+  static constexpr bool kOneWord = MaxLength == sizeof(std::uint64_t);
 
   constexpr FixedText() = default;
   explicit FixedText(std::string_view text) { assign(text); }
@@ -41,12 +51,40 @@ class FixedText {
 
   void clear() {
     length_ = 0;
-    data_[0] = '\0';
+    if constexpr (kOneWord) {
+      storeWord(0);
+    } else {
+      data_[0] = '\0';
+    }
   }
 
   void assign(std::string_view text) {
-    length_ = 0;
+    clear();
     append(text);
+  }
+
+  // A copy of other; for a text of one word, the word and the length, each
+  // as written, so that a copy right after a write need not wait for it.
+  void assign(const FixedText& other) {
+    if constexpr (kOneWord) {
+      storeWord(other.word());
+      length_ = other.length_;
+    } else {
+      *this = other;
+    }
+  }
+
+  // The first n characters at text, n at most 8, for a text of one word.
+  // The 8 bytes from text must all be readable, whatever n is: they are
+  // read as one word and the bytes past n cleared, in place of a copy of
+  // n bytes, whose length changes from line to line.
+  void assignWordAt(const char* text, std::size_t n)
+    requires kOneWord
+  {
+    std::uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    storeWord(word & kFirstBytes[n]);
+    length_ = n;
   }
 
   void append(std::string_view text) {
@@ -73,10 +111,43 @@ class FixedText {
   bool operator==(std::string_view other) const { return sameText(view(), other); }
   template <std::size_t OtherLength>
   bool operator==(const FixedText<OtherLength>& other) const {
-    return sameText(view(), other.view());
+    if constexpr (kOneWord && OtherLength == MaxLength) {
+      return length_ == other.size() && word() == other.word();
+    } else {
+      return sameText(view(), other.view());
+    }
+  }
+
+  // The 8 characters of a text of one word, NUL bytes after its end, as
+  // one number; only compared for equality, so the byte order does not
+  // matter.
+  std::uint64_t word() const
+    requires kOneWord
+  {
+    std::uint64_t word;
+    std::memcpy(&word, data_.data(), sizeof word);
+    return word;
   }
 
  private:
+  // kFirstBytes[n] keeps the first n bytes of a word in memory order,
+  // whatever the machine's byte order.
+  static constexpr std::array<std::uint64_t, 9> kFirstBytes = [] {
+    std::array<std::uint64_t, 9> masks{};
+    for (std::size_t n = 0; n <= 8; ++n) {
+      std::array<unsigned char, 8> bytes{};
+      for (std::size_t i = 0; i < n; ++i) bytes[i] = 0xff;
+      masks[n] = std::bit_cast<std::uint64_t>(bytes);
+    }
+    return masks;
+  }();
+
+  void storeWord(std::uint64_t word)
+    requires kOneWord
+  {
+    std::memcpy(data_.data(), &word, sizeof word);
+  }
+
   std::array<char, MaxLength + 1> data_{};
   std::size_t length_ = 0;
 };

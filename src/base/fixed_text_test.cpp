@@ -37,6 +37,35 @@ TEST(FixedText, ComparesAsWholeText) {
   EXPECT_FALSE(FixedText<8>() == a);
 }
 
+// A setting is compared as one word, so every write must leave NUL bytes
+// after its end, whatever a longer text left there before.
+TEST(FixedText, SettingsCompareAlikeWhateverWasWrittenBefore) {
+  const FixedText<8> fresh("12");
+  FixedText<8> text("12345678");
+  text.assign("12");
+  EXPECT_TRUE(text == fresh);
+  text.assign("12345678");
+  text.clear();
+  text.append("12");
+  EXPECT_TRUE(text == fresh);
+  text.assign("12345678");
+  text.assignWordAt("12345678", 2);
+  EXPECT_TRUE(text == fresh);
+  EXPECT_EQ(text[2], '\0');
+  text.assignWordAt("12\0\0\0\0\0\0", 2);
+  EXPECT_TRUE(text == fresh);
+  FixedText<8> copy("abcdefgh");
+  copy.assign(text);
+  EXPECT_TRUE(copy == fresh);
+  EXPECT_EQ(copy.view(), "12");
+  // Equal words, different lengths: a text that ends in a NUL is another text.
+  text.assign(std::string_view("12\0", 3));
+  EXPECT_FALSE(text == fresh);
+  text.assignWordAt("123456789", 8);
+  EXPECT_EQ(text.view(), "12345678");
+  EXPECT_FALSE(text == fresh);
+}
+
 TEST(WrappingInt, SumsAndProductsWrapAtTheLimits) {
   EXPECT_EQ(wrapAdd(INT_MAX, 1), INT_MIN);
   EXPECT_EQ(wrapSub(INT_MIN, 1), INT_MAX);

@@ -43,8 +43,9 @@ bool LineReader::refill() {
   }
   if (got == 0) atEnd_ = true;
   // The NUL after a last piece without a newline is written here; the byte
-  // it covers must hold a value to give back.
-  block_[end_] = '\0';
+  // it covers must hold a value to give back, and the word read from it
+  // bytes that are set.
+  std::memset(block_.data() + end_, 0, kSlack);
   nul_ = findNul(0);
   return true;
 }

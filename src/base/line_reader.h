@@ -42,15 +42,16 @@ bool readConfigLine(std::FILE* file, LineText& lineBuffer);
 // read it until it is rewound.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* file) : file_(file) { block_[kBlockSize] = '\0'; }
+  explicit LineReader(std::FILE* file) : file_(file) { std::memset(block_.data() + kBlockSize, 0, kSlack); }
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
   // The next piece as readConfigLine would give it: cut at a NUL byte, then
   // trimmed. The text stays in place until the next call, and a NUL byte
   // stands right after it, as after a string fgets gives, so that the
-  // scans of splitKey need no test for the end. False at the end of the
-  // file or on a read error.
+  // scans of splitKey need no test for the end. The 8 bytes from any
+  // character of the text or its NUL may be read, as splitValue reads the
+  // value. False at the end of the file or on a read error.
   bool readLine(std::string_view& text) {
     // The byte under the last text's NUL may begin this piece.
     block_[terminatorAt_] = coveredByte_;
@@ -89,6 +90,9 @@ class LineReader {
   // The most an fgets with a 200-byte buffer reads in one call.
   static constexpr std::size_t kPieceLength = LineText::kMaxLength;
   static constexpr std::size_t kBlockSize = 64 * 1024;
+  // The bytes after the last one read: the NUL after a last piece without a
+  // newline and the rest of a word read from that NUL.
+  static constexpr std::size_t kSlack = sizeof(std::uint64_t);
 
   // Takes the unread bytes up to and including the next newline, but never
   // more than 199: what one fgets call would read. At the end of the file
@@ -130,10 +134,10 @@ class LineReader {
   std::int32_t startsLine_ = 1;  // 1 when the next piece begins a new line
   std::size_t terminatorAt_ = kBlockSize;  // where the NUL after the last text stands
   char coveredByte_ = '\0';               // the byte it stands on
-  // Left unset but for the byte after the bytes read, where the NUL after a
-  // last piece without a newline goes: a small file costs no more than it
-  // fills.
-  std::array<char, kBlockSize + 1> block_;
+  // Left unset but for the kSlack bytes after the bytes read, where the NUL
+  // after a last piece without a newline goes: a small file costs no more
+  // than it fills.
+  std::array<char, kBlockSize + kSlack> block_;
 };
 
 namespace line_splitting {
@@ -179,7 +183,14 @@ inline void splitKeyAt(LineTokens& tokens, std::string_view text, std::size_t ke
   tokens.text = text;
   const char* const c = text.data();
   std::size_t keyEnd = keyStart + 1;
-  while (!hasRole(c[keyEnd], kEndsKey)) ++keyEnd;
+  // Every character that ends a key comes before '>' in the code, and the
+  // letters of a key after it, so most of a key is passed over with one
+  // comparison a character rather than a look-up.
+  for (;;) {
+    while (static_cast<unsigned char>(c[keyEnd]) > '=') ++keyEnd;
+    if (hasRole(c[keyEnd], kEndsKey)) break;
+    ++keyEnd;
+  }
   tokens.keyToken = {c + keyStart, keyEnd - keyStart};
   tokens.firstKeyChar = c[keyStart];
   tokens.afterKeyPos = skipBlanks(c, keyEnd);
@@ -199,8 +210,30 @@ inline bool splitKey(LineTokens& tokens, std::string_view text) {
   return true;
 }
 
+// How splitValue copies the value: a LineReader's text may be read a word
+// at a time past its end, a line in lineBuffer only byte by byte.
+enum class ValueCopy { Word, Bytes };
+
+// The first half for a pair line as nearly every one is written: "v = " at
+// the start of the line. Its key and the blanks around '=' are then known
+// without splitKey's scans, which cost as much as the rest of the line; the
+// fields are those splitKey would fill. False for any other line, which
+// needs splitKey. text must be a LineReader's, whose first 4 bytes are
+// readable however short it is.
+inline bool splitPairOpening(LineTokens& tokens, std::string_view text) {
+  static constexpr char kOpening[] = {'v', ' ', '=', ' '};
+  if (std::memcmp(text.data(), kOpening, sizeof kOpening) != 0) return false;
+  tokens.text = text;
+  tokens.keyToken = {text.data(), 1};
+  tokens.firstKeyChar = 'v';
+  tokens.afterKeyPos = 2;
+  tokens.charAfterKey = '=';
+  return true;
+}
+
 // The second half, after a splitKey that returned true: fills valueToken and
 // afterValuePos. The first pass calls it only for the keys it reads.
+template <ValueCopy kCopy = ValueCopy::Word>
 inline void splitValue(LineTokens& tokens) {
   using namespace line_splitting;
   if (tokens.charAfterKey != '=') {
@@ -215,7 +248,11 @@ inline void splitValue(LineTokens& tokens) {
   const std::size_t valueLimit = valueStart + SettingText::kMaxLength;
   std::size_t valueEnd = valueStart;
   while (valueEnd < valueLimit && !hasRole(c[valueEnd], kEndsValue)) ++valueEnd;
-  tokens.valueToken.assign({c + valueStart, valueEnd - valueStart});
+  if constexpr (kCopy == ValueCopy::Word) {
+    tokens.valueToken.assignWordAt(c + valueStart, valueEnd - valueStart);
+  } else {
+    tokens.valueToken.assign({c + valueStart, valueEnd - valueStart});
+  }
   tokens.afterValuePos = valueEnd;
 }
 
@@ -224,7 +261,7 @@ inline void splitValue(LineTokens& tokens) {
 // for a line both passes ignore.
 inline bool tokenizeLine(LineTokens& tokens) {
   if (!splitKey(tokens, tokens.lineBuffer.view())) return false;
-  splitValue(tokens);
+  splitValue<ValueCopy::Bytes>(tokens);
   return true;
 }
 

@@ -45,6 +45,8 @@ const TokenCase kTokenCases[] = {
     {"a carriage return left over is an ordinary character", "v = 5\r", true, "v", "5\r", 2, '=', 6},
     {"a vertical tab is not a blank", "v = \v5", true, "v", "\v5", 2, '=', 6},
     {"key as long as the line", kLong, true, kLong, "", 150, '\0', 150},
+    {"characters next to '=' in the code and high bytes stay in the key", "k<>:?\x80\xff" "9=5", true,
+     "k<>:?\x80\xff" "9", "5", 8, '=', 10},
 };
 
 TEST(TokenizeLine, SplitsEveryKindOfLine) {
@@ -149,6 +151,18 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       ASSERT_EQ(plain.view(), block) << "piece " << pieces;
       // The splitting relies on the NUL after the text.
       ASSERT_EQ(block.data()[block.size()], '\0') << "piece " << pieces;
+      // A value read a word at a time from the block, next line's bytes and
+      // all, is the value copied byte by byte from the plain line.
+      LineTokens plainTokens;
+      LineTokens blockTokens;
+      plainTokens.lineBuffer = plain;
+      const bool handled = tokenizeLine(plainTokens);
+      ASSERT_EQ(splitKey(blockTokens, block), handled) << "piece " << pieces;
+      if (handled) {
+        splitValue(blockTokens);
+        ASSERT_EQ(blockTokens.valueToken, plainTokens.valueToken) << "piece " << pieces;
+        ASSERT_EQ(blockTokens.afterValuePos, plainTokens.afterValuePos) << "piece " << pieces;
+      }
       ++pieces;
     }
     EXPECT_GT(pieces, 0u);
@@ -158,6 +172,40 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
 }  // namespace
 
 namespace {
+
+// A line that opens "v = " is split at once, into the fields splitKey would
+// give; any other line is left to splitKey.
+TEST(LineReader, SplitsAPairOpeningAsSplitKeyWould) {
+  const struct {
+    std::string line;
+    bool opens;
+  } cases[] = {
+      {"v = 9403", true},   {"v = ", true},       {"v =  \t-5 ; c", true}, {"v = fPlaySetProb", true},
+      {"v =9403", false},   {"v  = 9403", false}, {" v = 9403", false},    {"vx = 1", false},
+      {"v\t= 1", false},    {"v", false},         {"", false},             {"V = 1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempStream file(c.line + "\n");
+    LineReader reader(file.get());
+    std::string_view text;
+    ASSERT_TRUE(reader.readLine(text));
+    LineTokens opened;
+    ASSERT_EQ(splitPairOpening(opened, text), c.opens);
+    if (!c.opens) continue;
+    LineTokens split;
+    ASSERT_TRUE(splitKey(split, text));
+    splitValue(opened);
+    splitValue(split);
+    EXPECT_EQ(opened.text, split.text);
+    EXPECT_EQ(opened.keyToken, split.keyToken);
+    EXPECT_EQ(opened.firstKeyChar, split.firstKeyChar);
+    EXPECT_EQ(opened.afterKeyPos, split.afterKeyPos);
+    EXPECT_EQ(opened.charAfterKey, split.charAfterKey);
+    EXPECT_EQ(opened.valueToken, split.valueToken);
+    EXPECT_EQ(opened.afterValuePos, split.afterValuePos);
+  }
+}
 
 std::vector<std::int32_t> lineNumbersOfPieces(const std::string& bytes) {
   TempStream file(bytes);

@@ -148,6 +148,11 @@ void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
   LineReader reader(animalFile);
   std::string_view text;
   while (reader.readLine(text)) {
+    // A pair line prints nothing in this pass, so it needs no mark.
+    if (splitPairOpening(record.line, text)) {
+      readHabitatPair(record);
+      continue;
+    }
     const std::size_t keyStart = keyStartOf(text);
     if (keyStart == std::string_view::npos || !kFirstPassOpenings.mayBegin(text.data() + keyStart)) continue;
     splitKeyAt(record.line, text, keyStart);

@@ -82,9 +82,9 @@ void completePair(CheckRecord& r, std::FILE* out) {
 void readPairLine(CheckRecord& record, std::FILE* out) {
   if (!isWellFormedPairLine(record.line, out)) return;
   if (!record.pairs.pairPending) {
-    // Copied as text: the token was just written a few bytes at a time, and
-    // reading it back whole would wait for those writes on every pair.
-    record.pairs.pendingPairId.assign(record.line.valueToken.view());
+    // Copied by assign, word and length as they were written: a copy of the
+    // whole object would wait for those writes on every pair.
+    record.pairs.pendingPairId.assign(record.line.valueToken);
     record.pairs.pairPending = true;
     return;
   }

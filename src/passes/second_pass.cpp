@@ -33,9 +33,9 @@ void watchMarkers(CheckRecord& r) {
       line.valueToken == b.previousValueToken) {
     b.hasDuplicateBehaviorLines = true;
   }
-  // Copied as text: the token was just written a few bytes at a time, and
-  // reading it back whole would wait for those writes on every line.
-  b.previousValueToken.assign(line.valueToken.view());
+  // Copied by assign, word and length as they were written: a copy of the
+  // whole object would wait for those writes on every line.
+  b.previousValueToken.assign(line.valueToken);
 }
 
 void rangeTest(std::string_view key, const SettingText& value, std::FILE* out, std::int32_t* store) {
@@ -170,12 +170,19 @@ void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
   LineReader reader(animalFile);
   std::string_view text;
   while (reader.readLine(text)) {
-    if (!splitKey(record.line, text)) continue;
+    // A pair line found by its opening is no header and goes straight to
+    // the pair rules, past the tests of its key.
+    const bool opensPair = splitPairOpening(record.line, text);
+    if (!opensPair && !splitKey(record.line, text)) continue;
     splitValue(record.line);
-    if (isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
+    if (!opensPair && isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
     watchMarkers(record);
     const long start = reportOffset(record, out);
-    dispatchSecondPassKey(record, out);
+    if (opensPair) {
+      readPairLine(record, out);
+    } else {
+      dispatchSecondPassKey(record, out);
+    }
     markLine(record, out, start, reader.lineNumber());
   }
   if (reader.failed()) noteReadFault(record.run, ReadFault::AnimalRead, reader.error());
