@@ -133,11 +133,13 @@ class FixedText {
   // kFirstBytes[n] keeps the first n bytes of a word in memory order,
   // whatever the machine's byte order.
   static constexpr std::array<std::uint64_t, 9> kFirstBytes = [] {
+    // Built from std::endian rather than std::bit_cast, which the page's
+    // older standard library lacks.
+    constexpr bool kLittle = std::endian::native == std::endian::little;
     std::array<std::uint64_t, 9> masks{};
-    for (std::size_t n = 0; n <= 8; ++n) {
-      std::array<unsigned char, 8> bytes{};
-      for (std::size_t i = 0; i < n; ++i) bytes[i] = 0xff;
-      masks[n] = std::bit_cast<std::uint64_t>(bytes);
+    for (std::size_t n = 1; n <= 8; ++n) {
+      const std::size_t byte = n - 1;
+      masks[n] = masks[n - 1] | std::uint64_t{0xff} << (kLittle ? 8 * byte : 56 - 8 * byte);
     }
     return masks;
   }();
