@@ -98,4 +98,23 @@ TEST(RunSequence, HugeExhibitWrapsThePlantRockAndElevationCounts) {
   }
 }
 
+// The record of one run is used again by the next: nothing the first file
+// left may show in the second report.
+TEST(RunSequence, RecordUsedAgainGivesTheReportOfAFreshOne) {
+  const char* laterFiles[] = {
+      "",
+      "cAnimalDensity = 5\n[cCompatibleTerrain]\nv = 2\nv = 100\n",
+      "cName = Lynx\n[cSuitableObjects]\nv = 7000\nv = 5\nv = 9206\n",
+  };
+  for (const char* later : laterFiles) {
+    SCOPED_TRACE(later);
+    CheckRecord record;
+    checkOutput(record, std::string(kBusyAnimal) + "cIsJumper = 1\ncIsClimber = 1\ncClimbsCliffs = 1\n"
+                        "cOffspring = 2\ncReproductionChance = 3\ncName = Busy\ncKeeperFoodType = 9\n"
+                        "LCID = 1031\ncFastRate = 9\n[]\n[cCompatibleAnimals]\n[AmbientAnimsWater]\n"
+                        "x = fPlay()\ny = Undefined\nv = 9206\n");
+    EXPECT_EQ(checkOutput(record, later), checkOutput(later));
+  }
+}
+
 }  // namespace

@@ -49,6 +49,8 @@ TEST(DescriptionExcerpt, FirstLineAndParagraphNote) {
       {"blank lines are not paragraphs", "Alpha\n\nBeta\n\nGamma", "Alpha\n    (plus 2 other paragraphs)\n"},
       {"lines without letters are not paragraphs", "Alpha\n----\n1234\n", "Alpha\n"},
       {"bytes above 127 are not letters", "Alpha\n\xe9\xe8\n", "Alpha\n"},
+      {"A, Z, a and z are letters", "Alpha\n1A\nZ2\n-a-\nz\n", "Alpha\n    (plus 4 other paragraphs)\n"},
+      {"@ [ ` and { are not", "Alpha\n@\n[\n`\n{\n@[`{\n", "Alpha\n"},
       {"78 characters and a line feed", line78 + "\n", line78 + "\n"},
       {"a carriage return ends the excerpt line", "Alpha\r\nBeta\r\n", "Alpha\n    (plus 1 other paragraph)\n"},
       {"a file that begins with a line feed", "\nAlpha\nBeta\nGamma\n", "\n    (plus 2 other paragraphs)\n"},
