@@ -64,3 +64,6 @@ package:
 
 clean:
 	rm -rf build
+
+mutants:
+	tools/mutants.py $(MUTANTS_FLAGS)
