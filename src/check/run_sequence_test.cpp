@@ -105,14 +105,17 @@ TEST(RunSequence, RecordUsedAgainGivesTheReportOfAFreshOne) {
       "",
       "cAnimalDensity = 5\n[cCompatibleTerrain]\nv = 2\nv = 100\n",
       "cName = Lynx\n[cSuitableObjects]\nv = 7000\nv = 5\nv = 9206\n",
+      "cPrefIconID = 6100\ncFamily = 5300\n",
   };
   for (const char* later : laterFiles) {
     SCOPED_TRACE(later);
     CheckRecord record;
-    checkOutput(record, std::string(kBusyAnimal) + "cIsJumper = 1\ncIsClimber = 1\ncClimbsCliffs = 1\n"
-                        "cOffspring = 2\ncReproductionChance = 3\ncName = Busy\ncKeeperFoodType = 9\n"
-                        "LCID = 1031\ncFastRate = 9\n[]\n[cCompatibleAnimals]\n[AmbientAnimsWater]\n"
-                        "x = fPlay()\ny = Undefined\nv = 9206\n");
+    // Busy, and then some: a listed icon, an identity pair, every flag and
+    // marker, and half a pair at the end.
+    checkOutput(record, std::string(kBusyAnimal) + "cPrefIconID = 6100\nv = 6100\nv = 5\nv = 5300\nv = -50\n"
+                        "cIsJumper = 1\ncIsClimber = 1\ncClimbsCliffs = 1\ncOffspring = 2\ncReproductionChance = 3\n"
+                        "cName = Busy\ncKeeperFoodType = 9\nLCID = 1031\ncFastRate = 9\n[]\n[cCompatibleAnimals]\n"
+                        "[AmbientAnimsWater]\nx = fPlay()\ny = Undefined\n[cSuitableObjects]\nv = 9206\n");
     EXPECT_EQ(checkOutput(record, later), checkOutput(later));
   }
 }

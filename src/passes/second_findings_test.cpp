@@ -52,6 +52,10 @@ TEST(SecondFindings, IdentitySumAddsEachTermAndMissingOnesCountZero) {
       {"name id makes up for the rest", identityPairs("-1", "-1", "3", "-1"), kSumWarning, false},
       {"type makes up for the rest", identityPairs("-1", "-1", "-1", "3"), kSumWarning, false},
       {"a sum of exactly 0 is not below 0", identityPairs("-7", "7", nullptr, nullptr), kSumWarning, false},
+      // The first reading ends on half a pair; the second begins with none,
+      // so its first line is an id (-5), not a value for the empty settings.
+      {"the second reading starts without a half pair", "v = -5\nv = 1\n[cSuitableObjects]\nv = 7000\n",
+       kSumWarning, false},
   };
   expectFindings(std::begin(cases), std::end(cases));
 }
