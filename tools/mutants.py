@@ -186,11 +186,15 @@ def find_sites():
 RUNNING = set()  # the process groups of the commands now running
 
 
-def run(command, cwd, timeout):
+def run(command, cwd, timeout, log=None):
     """(passed, timed out): whether the command exits 0 within the timeout;
-    its whole process group is killed when it does not finish."""
-    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+    its whole process group is killed when it does not finish. Its output
+    goes to the file log when one is given."""
+    sink = open(log, "w") if log else subprocess.DEVNULL
+    process = subprocess.Popen(command, cwd=cwd, stdout=sink, stderr=subprocess.STDOUT,
                                start_new_session=True)
+    if log:
+        sink.close()
     RUNNING.add(process.pid)
     try:
         return process.wait(timeout=timeout) == 0, False
@@ -248,14 +252,16 @@ class Worker:
         self.current = None  # the path whose copy now holds a fault
 
     def prepare(self):
-        if not (self.build / "build.ninja").exists():
-            precompile = WORK / "precompile.cmake"
-            precompile.write_text(PRECOMPILE)
-            ok, _ = run(["cmake", "-S", str(self.tree), "-B", str(self.build), "-G", "Ninja",
-                         "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_COMPILER=g++", "-DCMAKE_C_COMPILER=gcc",
-                         "-DCMAKE_CXX_FLAGS_DEBUG=-O0", f"-DCMAKE_PROJECT_INCLUDE={precompile}"], self.dir, 300)
-            if not ok:
-                return "configure failed"
+        precompile = WORK / "precompile.cmake"
+        precompile.write_text(PRECOMPILE)
+        # Checked indexing stands in for the sanitizer build of make test,
+        # which stops a fault that indexes past a fixed array.
+        ok, _ = run(["cmake", "-S", str(self.tree), "-B", str(self.build), "-G", "Ninja",
+                     "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_COMPILER=g++", "-DCMAKE_C_COMPILER=gcc",
+                     "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -D_GLIBCXX_ASSERTIONS", f"-DCMAKE_PROJECT_INCLUDE={precompile}"],
+                    self.dir, 300)
+        if not ok:
+            return "configure failed"
         if not run(["ninja", "-j1"], self.build, 900)[0]:
             return "the unchanged tree does not build"
         if not self.tests_pass()[0]:
@@ -266,10 +272,21 @@ class Worker:
         # The unit tests in one process first (quick, and most faults fail
         # there), then the golden cases.
         ok, timed_out = run([str(self.build / "tests" / "animal_check_tests"), "--gtest_brief=1"], self.build,
-                            TEST_TIMEOUT)
+                            TEST_TIMEOUT, self.dir / "unit.log")
         if not ok:
             return False, timed_out
-        return run(["ctest", "-R", r"^golden\.", "--stop-on-failure", "--timeout", "20"], self.build, TEST_TIMEOUT)
+        return run(["ctest", "-R", r"^golden\.", "--stop-on-failure", "--timeout", "20"], self.build, TEST_TIMEOUT,
+                   self.dir / "golden.log")
+
+    def failed_tests(self):
+        """The tests that failed in the last run, for the list of results."""
+        names = []
+        for log, pattern in (("unit.log", r"^\[  FAILED  \] (\w+\.\w+)"), ("golden.log", r"(golden\.\w+) \(Failed\)")):
+            path = self.dir / log
+            if path.exists():
+                names += re.findall(pattern, path.read_text(errors="replace"), re.M)
+            path.unlink(missing_ok=True)
+        return sorted(set(names))
 
     def restore(self):
         if self.current is not None:
@@ -285,11 +302,12 @@ class Worker:
         self.current = m.path
         built, timed_out = run(["ninja", "-j1"], self.build, BUILD_TIMEOUT)
         if not built:
-            return "timeout" if timed_out else "stillborn"
+            return ("timeout" if timed_out else "stillborn"), []
         passed, timed_out = self.tests_pass()
+        failed = self.failed_tests()
         if passed:
-            return "survived"
-        return "timeout" if timed_out else "killed"
+            return "survived", failed
+        return ("timeout" if timed_out else "killed"), failed
 
 
 def load_equivalents():
@@ -343,6 +361,7 @@ def main():
         return 2
 
     results = {}
+    killers = {}  # the tests that failed on each fault
     lock = threading.Lock()
     queue = list(sample)
 
@@ -352,9 +371,10 @@ def main():
                 if not queue:
                     break
                 m = queue.pop(0)
-            outcome = worker.try_mutant(m)
+            outcome, failed = worker.try_mutant(m)
             with lock:
                 results[m.ident + m.describe()] = (m, outcome)
+                killers[m.ident + m.describe()] = failed
                 done = len(results)
                 if outcome == "survived" or done % 25 == 0:
                     print(f"[{done}/{len(sample)}] {outcome}: {m.describe()}", flush=True)
@@ -390,6 +410,11 @@ def main():
     report = "\n".join(["Survivors:"] + lines + [summary]) if lines else summary
     print(report)
     (WORK / "report.txt").write_text(report + "\n")
+    # Every fault with its outcome and the tests that caught it, to see which
+    # test pins what and to look into an outcome that seems wrong.
+    rows = [f"{m.ident}\t{outcome}\t{m.describe()}\t{' '.join(killers[key])}"
+            for key, (m, outcome) in sorted(results.items(), key=lambda kv: (kv[1][0].path, kv[1][0].line))]
+    (WORK / "results.tsv").write_text("\n".join(rows) + "\n")
     return 1 if counts.get("survived", 0) else 0
 
 

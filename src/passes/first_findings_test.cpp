@@ -66,4 +66,20 @@ TEST(FirstFindings, NumbersSkipWhiteSpaceTheTokenizerKeeps) {
   EXPECT_EQ(record.exhibit.exhibitSquares, 14);
 }
 
+// The warning needs every one of the 15 habitats below 0: leaving out any
+// one, the first and the last included, keeps it quiet.
+TEST(FirstFindings, AllHabitatsNegativeMeansAllFifteen) {
+  const std::string warning = "*** Warning: All 15 habitats have values < 0 in [cSuitableObjects].\n";
+  for (int skipped : {-1, 9400, 9407, 9413, 9414}) {
+    SCOPED_TRACE(skipped);
+    std::string animal = "[cSuitableObjects]\n";
+    for (int id = 9400; id <= 9414; ++id) {
+      if (id != skipped) animal += "v = " + std::to_string(id) + "\nv = -1\n";
+    }
+    CheckRecord record;
+    const std::string out = firstFindingsOutput(record, animal);
+    EXPECT_EQ(out.find(warning) != std::string::npos, skipped == -1) << out;
+  }
+}
+
 }  // namespace
