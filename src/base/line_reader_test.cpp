@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -148,6 +152,66 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       ++pieces;
     }
     EXPECT_GT(pieces, 0u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A stream that delivers its bytes in one read and then fails every read,
+// as a file on a failing disk does.
+struct FailingSource {
+  std::string bytes;
+  bool delivered = false;
+};
+
+ssize_t readThenFail(void* cookie, char* buffer, std::size_t size) {
+  auto* source = static_cast<FailingSource*>(cookie);
+  if (source->delivered) {
+    errno = EIO;
+    return -1;
+  }
+  source->delivered = true;
+  const std::size_t n = std::min(size, source->bytes.size());
+  std::memcpy(buffer, source->bytes.data(), n);
+  return static_cast<ssize_t>(n);
+}
+
+std::FILE* failingStream(FailingSource& source) {
+  cookie_io_functions_t functions{};
+  functions.read = readThenFail;
+  return fopencookie(&source, "r", functions);
+}
+
+// A read error ends the reading where fgets ends it: the lines read whole
+// before it are kept, the unfinished one after them is dropped.
+TEST(LineReader, ReadErrorEndsTheReadingAsFgetsDoes) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* bytes;
+    Lines lines;
+  };
+  const Case cases[] = {{"abc\ndef", {"abc"}}, {"abc\n", {"abc"}}, {"abc", {}}, {"", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    FailingSource plainSource{c.bytes};
+    FailingSource blockSource{c.bytes};
+    std::FILE* plainFile = failingStream(plainSource);
+    std::FILE* blockFile = failingStream(blockSource);
+    ASSERT_NE(plainFile, nullptr);
+    ASSERT_NE(blockFile, nullptr);
+    Lines plain;
+    LineText line;
+    while (readConfigLine(plainFile, line)) plain.emplace_back(line.view());
+    Lines block;
+    LineReader reader(blockFile);
+    std::string_view text;
+    while (reader.readLine(text)) block.emplace_back(text);
+    EXPECT_EQ(plain, c.lines);
+    EXPECT_EQ(block, c.lines);
+    std::fclose(plainFile);
+    std::fclose(blockFile);
   }
 }
 
