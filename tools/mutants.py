@@ -159,7 +159,9 @@ def line_sites(path, number, line, code):
         sites.append(Mutant(path, number, "condition", f"{m.group(1)} ({inner})", f"{m.group(1)} (!({inner}))",
                             line, mutated))
     stripped = code.strip()
+    # Deleted and defaulted members are declarations, not statements.
     if (stripped.endswith(";") and stripped.count("(") == stripped.count(")")
+            and not re.search(r"= (delete|default);$", stripped)
             and (STATEMENT.match(stripped) or stripped in ("return;", "break;", "continue;"))):
         sites.append(Mutant(path, number, "statement", line.strip(), "(dropped)", line, ""))
     return sites
@@ -328,6 +330,7 @@ def main():
     parser.add_argument("--list", action="store_true", help="list the sampled faults without running them")
     parser.add_argument("--only", nargs="+", metavar="ID", help="run only the faults with these ids")
     args = parser.parse_args()
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # a listing piped into head ends quietly
     workers = max(1, min(args.workers, MAX_WORKERS))
 
     sites = find_sites()
