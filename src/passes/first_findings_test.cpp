@@ -82,4 +82,30 @@ TEST(FirstFindings, AllHabitatsNegativeMeansAllFifteen) {
   }
 }
 
+// The density and habitat bounds themselves are good values.
+TEST(FirstFindings, BoundsOfDensityAndHabitat) {
+  const char kDensityLow[] = "*** Warning: cAnimalDensity setting is less than 1.\n";
+  const char kHabitatLow[] = "*** Warning: cHabitat setting is less than 9400.\n";
+  const char kHabitatHigh[] = "*** Warning: cHabitat setting is greater than 9414.\n";
+  struct Case {
+    const char* file;
+    const char* warning;
+    bool printed;
+  };
+  const Case cases[] = {
+      {"cAnimalDensity = 1\n", kDensityLow, false},
+      {"cAnimalDensity = 0\n", kDensityLow, true},
+      {"cHabitat = 9400\n", kHabitatLow, false},
+      {"cHabitat = 9399\n", kHabitatLow, true},
+      {"cHabitat = 9414\n", kHabitatHigh, false},
+      {"cHabitat = 9415\n", kHabitatHigh, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CheckRecord record;
+    const std::string out = firstFindingsOutput(record, c.file);
+    EXPECT_EQ(out.find(c.warning) != std::string::npos, c.printed) << out;
+  }
+}
+
 }  // namespace

@@ -138,6 +138,18 @@ TEST(FirstPass, HabitatIdsEndAt9414) {
   }
 }
 
+// Every header ends [cSuitableObjects], the ones the pass notes as well as
+// the ones it does not know.
+TEST(FirstPass, EveryOtherHeaderEndsTheHabitatPairs) {
+  for (const char* header : {"[]", "[cCompatibleAnimals]", "[AmbientAnimsWater]", "[f/Characteristics/Strings]",
+                             "[cCompatibleTerrain]"}) {
+    SCOPED_TRACE(header);
+    CheckRecord record;
+    firstPassOutput(record, std::string("[cSuitableObjects]\n") + header + "\nv = 9400\nv = 50\n");
+    EXPECT_EQ(record.structure.habitatValues[0], 0);
+  }
+}
+
 TEST(FirstPass, HeaderWithABlankInsideIsAnotherSection) {
   CheckRecord record;
   firstPassOutput(record, "[cSuitableObjects]\n[ cSuitableObjects]\nv = 9400\nv = 50\n");

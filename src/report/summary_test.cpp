@@ -57,6 +57,9 @@ TEST(SummaryLines, SmallestPreferencesAndScoresCount) {
       {"rock of score 1 with a rock preference of 1",
        kFiftySquares + "cRockPref = 1\n[cSuitableObjects]\nv = 9240\nv = 1\n",
        "and using 0 Iceberg (KX) most liked rock."},
+      // The second pair is no single-square plant: the best stays a plant of four squares.
+      {"the same large plant twice", kFiftySquares + "cTreePref = 10\n[cSuitableObjects]\nv = 7011\nv = 50\nv = 7011\nv = 10\n",
+       "using 5 Maple Tree most liked plant"},
       {"rock preference 1 and a small rock",
        kFiftySquares + "cRockPref = 1\n[cSuitableObjects]\nv = 9206\nv = 1\n",
        "and using 2 Small Rock - Small most liked rock."},
