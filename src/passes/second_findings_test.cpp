@@ -70,6 +70,8 @@ TEST(SecondFindings, ValuesOfOneCount) {
       {"rock preference 1 without rocks", "cRockPref = 1\n", kNoRock, true},
       // Iceberg (KX) liked 1 scores 100 / 64 = 1.
       {"rock of score 1", "cRockPref = 1\n[cSuitableObjects]\nv = 9240\nv = 1\n", kNoRock, false},
+      // Bush Willow Tree (footprint 4, no habitat): 42949673 * 100 wraps to 4, a score of 1.
+      {"plant of score 1", "cTreePref = 1\n[cSuitableObjects]\nv = 7041\nv = 42949673\n", kNoFoliage, false},
   };
   expectFindings(std::begin(cases), std::end(cases));
 }

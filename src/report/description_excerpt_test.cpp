@@ -52,6 +52,8 @@ TEST(DescriptionExcerpt, FirstLineAndParagraphNote) {
       {"A, Z, a and z are letters", "Alpha\n1A\nZ2\n-a-\nz\n", "Alpha\n    (plus 4 other paragraphs)\n"},
       {"@ [ ` and { are not", "Alpha\n@\n[\n`\n{\n@[`{\n", "Alpha\n"},
       {"78 characters and a line feed", line78 + "\n", line78 + "\n"},
+      {"a file of one character", "A", "A\n"},
+      {"a blank at the window's last place is the cut", line78 + " tail\n", line78 + "\ntail\n"},
       {"a carriage return ends the excerpt line", "Alpha\r\nBeta\r\n", "Alpha\n    (plus 1 other paragraph)\n"},
       {"a file that begins with a line feed", "\nAlpha\nBeta\nGamma\n", "\n    (plus 2 other paragraphs)\n"},
       {"a lone carriage return does not separate counted lines", "A\rB\nC\n", "A\n    (plus 1 other paragraph)\n"},

@@ -60,6 +60,13 @@ TEST(SummaryLines, SmallestPreferencesAndScoresCount) {
       // The second pair is no single-square plant: the best stays a plant of four squares.
       {"the same large plant twice", kFiftySquares + "cTreePref = 10\n[cSuitableObjects]\nv = 7011\nv = 50\nv = 7011\nv = 10\n",
        "using 5 Maple Tree most liked plant"},
+      // Bush Willow Tree (footprint 4, no habitat): 42949673 * 100 wraps to 4, a score of 1.
+      {"plant of score 1", kFiftySquares + "cTreePref = 1\n[cSuitableObjects]\nv = 7041\nv = 42949673\n",
+       "using 1 Bush Willow Tree most liked plant"},
+      // 25 squares at 5 percent are 5 small rocks: one large rock of 4 and 1 small.
+      {"a remainder of one small rock",
+       "cAnimalDensity = 25\ncRockPref = 5\n[cSuitableObjects]\nv = 9202\nv = 80\nv = 9206\nv = 10\n",
+       "and using 1 Large Rock 3 and 1 Small Rock - Small most liked rock."},
       {"rock preference 1 and a small rock",
        kFiftySquares + "cRockPref = 1\n[cSuitableObjects]\nv = 9206\nv = 1\n",
        "and using 2 Small Rock - Small most liked rock."},
