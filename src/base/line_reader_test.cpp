@@ -136,7 +136,8 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       bytes += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
     }
   }
-  for (const std::string& input : {bytes, bytes.substr(0, 65535) + "\n", std::string(65536 + 198, 'y') + "\r"}) {
+  for (const std::string& input : {bytes, bytes.substr(0, 65535) + "\n", std::string(65536 + 198, 'y') + "\r",
+                                    std::string("ab\nc"), std::string(65536, 'w') + "\nz"}) {
     TempStream plainFile(input);
     TempStream blockFile(input);
     LineReader reader(blockFile.get());

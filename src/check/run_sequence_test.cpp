@@ -120,4 +120,17 @@ TEST(RunSequence, RecordUsedAgainGivesTheReportOfAFreshOne) {
   }
 }
 
+// The paragraph note comes from this run's description alone.
+TEST(RunSequence, RecordUsedAgainCountsParagraphsAfresh) {
+  auto run = [](CheckRecord& record, const char* description) {
+    TempStream animal("cName = Lynx\n");
+    TempStream text(description);
+    return capture([&](std::FILE* out) { runCheck(record, animal.get(), text.get(), out); });
+  };
+  CheckRecord used;
+  EXPECT_NE(run(used, "One.\nTwo.\nThree.\n").find("(plus 2 other paragraphs)"), std::string::npos);
+  CheckRecord fresh;
+  EXPECT_EQ(run(used, "Alone."), run(fresh, "Alone."));
+}
+
 }  // namespace
