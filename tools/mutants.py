@@ -48,11 +48,12 @@ class Mutant:
     after: str
     original: str   # the whole line, without its newline
     mutated: str
+    context: str = ""  # the lines around it, which tell equal lines apart
 
     @property
     def ident(self):
-        # Stable while the line itself stays as it is, wherever it moves.
-        key = f"{self.path}\0{self.original.strip()}\0{self.mutated.strip()}"
+        # Stable while the line and its neighbours stay as they are, wherever they move.
+        key = f"{self.path}\0{self.context}\0{self.original.strip()}\0{self.mutated.strip()}"
         return hashlib.sha1(key.encode()).hexdigest()[:10]
 
     def describe(self):
@@ -176,10 +177,17 @@ def find_sites():
         text = file.read_text()
         lines = text.split("\n")
         code_lines = code_mask(text).split("\n")
+        seen = {}
         for index, (line, code) in enumerate(zip(lines, code_lines)):
             if SKIP_LINE.match(line) or not code.strip():
                 continue
-            sites.extend(line_sites(rel, index + 1, line, code))
+            context = "\0".join(lines[k].strip() for k in range(index - 2, index + 3) if 0 <= k < len(lines))
+            for m in line_sites(rel, index + 1, line, code):
+                # Equal lines with equal neighbours are told apart by their order in the file.
+                key = (context, m.original, m.mutated)
+                seen[key] = seen.get(key, 0) + 1
+                m.context = f"{context}\0{seen[key]}"
+                sites.append(m)
     return sites
 
 
