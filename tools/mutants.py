@@ -8,11 +8,15 @@ ones are listed, each with its reason, in tools/mutants-equivalent.txt, and
 are labelled as such; every other survivor is a gap in the suite.
 
 The sites are found in a fixed order and a seeded sample is drawn from them,
-so a run is reproducible: the same seed and count give the same faults. Each
-worker has its own copy of the tree under build/mutants/ with an incremental
-Ninja build; the real src/ is never written.
+so a run is reproducible: the same sources, seed and count give the same
+faults. Each worker has its own copy of the tree under build/mutants/ with an
+incremental Ninja build; the real src/ is never written.
 
     tools/mutants.py [--count N] [--seed S] [--workers W] [--list] [--only ID...]
+
+The survivors and the figures are printed and kept in build/mutants/report.txt;
+build/mutants/results.tsv lists every fault with its outcome and the tests that
+failed on it. The exit status is 1 when a survivor is not known as equivalent.
 """
 
 import argparse
