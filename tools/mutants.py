@@ -375,6 +375,7 @@ def main():
         print("cannot start:", "; ".join(p for p in problems if p), file=sys.stderr)
         return 2
 
+    equivalents = load_equivalents()
     results = {}
     killers = {}  # the tests that failed on each fault
     lock = threading.Lock()
@@ -391,8 +392,9 @@ def main():
                 results[m.ident + m.describe()] = (m, outcome)
                 killers[m.ident + m.describe()] = failed
                 done = len(results)
-                if outcome == "survived" or done % 25 == 0:
-                    print(f"[{done}/{len(sample)}] {outcome}: {m.describe()}", flush=True)
+                shown = "equivalent" if outcome == "survived" and m.ident in equivalents else outcome
+                if shown == "survived" or done % 25 == 0:
+                    print(f"[{done}/{len(sample)}] {shown}: {m.describe()}", flush=True)
         worker.restore()
 
     threads = [threading.Thread(target=work, args=(w,)) for w in pool]
@@ -402,7 +404,6 @@ def main():
         t.join()
     elapsed = time.monotonic() - started
 
-    equivalents = load_equivalents()
     counts = {}
     survivors = []
     for m, outcome in results.values():
