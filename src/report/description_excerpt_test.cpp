@@ -53,6 +53,7 @@ TEST(DescriptionExcerpt, FirstLineAndParagraphNote) {
       {"@ [ ` and { are not", "Alpha\n@\n[\n`\n{\n@[`{\n", "Alpha\n"},
       {"78 characters and a line feed", line78 + "\n", line78 + "\n"},
       {"a file of one character", "A", "A\n"},
+      {"one character carried to the end of the file", std::string(77, 'a') + " b", std::string(77, 'a') + "\nb\n"},
       {"a blank at the window's last place is the cut", line78 + " tail\n", line78 + "\ntail\n"},
       {"a carriage return ends the excerpt line", "Alpha\r\nBeta\r\n", "Alpha\n    (plus 1 other paragraph)\n"},
       {"a file that begins with a line feed", "\nAlpha\nBeta\nGamma\n", "\n    (plus 2 other paragraphs)\n"},
