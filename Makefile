@@ -97,3 +97,6 @@ test-web: web release
 
 clean:
 	rm -rf build
+
+mutants:
+	tools/mutants.py $(MUTANTS_FLAGS)

@@ -188,4 +188,59 @@ TEST_F(CommandLine, OutputThatCannotBeWrittenFailsLoudly) {
   EXPECT_EQ(bash("\"$EXE\" '" + noisy + "' 2>/dev/null | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}"), kExitCannotWrite);
 }
 
+// Inputs far longer than the block a pipe is copied in: the copy must keep
+// every block, so the last lines still count.
+TEST_F(CommandLine, LongInputsFromPipesGiveTheSameReport) {
+  const std::string animal = dir_ + "/long.uca";
+  const std::string description = dir_ + "/long.txt";
+  {
+    std::ofstream file(animal, std::ios::binary);
+    file << "cAnimalDensity = 20\n";
+    for (int i = 0; i < 12000; ++i) file << "; filler line number " << i << " of a long animal file\n";
+    file << "cName = Tail End\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
+    std::ofstream text(description, std::ios::binary);
+    text << "First line.\n";
+    for (int i = 0; i < 12000; ++i) text << "Paragraph " << i << " of a long description.\n";
+  }
+  const std::string fromFile = dir_ + "/file.txt";
+  const std::string fromPipe = dir_ + "/pipe.txt";
+  ASSERT_EQ(bash("\"$EXE\" '" + animal + "' '" + description + "' > '" + fromFile + "'"), 0);
+  ASSERT_EQ(bash("cat '" + animal + "' | \"$EXE\" /dev/stdin <(cat '" + description + "') > '" + fromPipe + "'"), 0);
+  const std::string report = slurp(fromFile);
+  EXPECT_EQ(slurp(fromPipe), report);
+  EXPECT_NE(report.find("Tail End description:\nFirst line.\n    (plus 12000 other paragraphs)\n"), std::string::npos);
+  EXPECT_NE(report.find("\n 20 Sand\n"), std::string::npos);
+}
+
+// The exit status as a shell sees it, for every way a run ends, and for
+// each of them when standard output cannot take what is written.
+TEST_F(CommandLine, ExitStatusesAreTheDocumentedNumbers) {
+  ASSERT_EQ(mkdir((dir_ + "/folder").c_str(), 0755), 0);
+  const std::string animal = "'" + animalPath_ + "'";
+  const std::string missing = "'" + dir_ + "/missing.uca'";
+  struct Case {
+    const char* note;
+    std::string command;  // run with standard output appended
+    int status;
+    int statusWhenFull;
+  };
+  const Case cases[] = {
+      {"usage text", "\"$EXE\" --help", 0, 2},
+      {"complete run", "\"$EXE\" " + animal, 0, 2},
+      {"complete run without its description", "\"$EXE\" " + animal + " " + missing, 0, 2},
+      {"complete run of a prompted path", "echo " + animal + " | \"$EXE\"", 0, 2},
+      {"animal file missing", "\"$EXE\" " + missing, 1, 2},
+      {"animal file is a folder", "\"$EXE\" '" + dir_ + "/folder'", 1, 2},
+      {"no path typed", "\"$EXE\" < /dev/null", 1, 2},
+  };
+  const std::string err = dir_ + "/err.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(bash(c.command + " > /dev/null 2> '" + err + "'"), c.status);
+    EXPECT_EQ(slurp(err), "");
+    EXPECT_EQ(bash(c.command + " > /dev/full 2> '" + err + "'"), c.statusWhenFull);
+    EXPECT_EQ(slurp(err).rfind("animal-check: could not write the report: ", 0), 0u) << slurp(err);
+  }
+}
+
 }  // namespace

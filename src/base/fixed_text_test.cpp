@@ -29,6 +29,22 @@ TEST(FixedText, FormatIsCutAtTheCapacityAndStaysTerminated) {
   EXPECT_EQ(text.size(), 10u);
 }
 
+// A cleared or emptied text must read as empty however it is printed: the
+// report prints settings through c_str().
+TEST(FixedText, EmptiedTextReadsEmptyThroughEveryAccessor) {
+  FixedText<8> text("abc");
+  text.clear();
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(text.view(), "");
+  EXPECT_STREQ(text.c_str(), "");
+  text.assign("abc");
+  text.assign("");
+  EXPECT_STREQ(text.c_str(), "");
+  text.assign("abcdefgh");
+  text.assign("x");
+  EXPECT_STREQ(text.c_str(), "x");
+}
+
 TEST(FixedText, ComparesAsWholeText) {
   FixedText<8> a("05");
   EXPECT_FALSE(a == "5");

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -136,7 +138,8 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       bytes += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
     }
   }
-  for (const std::string& input : {bytes, bytes.substr(0, 65535) + "\n", std::string(65536 + 198, 'y') + "\r"}) {
+  for (const std::string& input : {bytes, bytes.substr(0, 65535) + "\n", std::string(65536 + 198, 'y') + "\r",
+                                    std::string("ab\nc"), std::string(65536, 'w') + "\nz"}) {
     TempStream plainFile(input);
     TempStream blockFile(input);
     LineReader reader(blockFile.get());
@@ -259,6 +262,38 @@ TEST(LineReader, ReadErrorIsNotTheEndOfTheFile) {
   while (reader.readLine(text)) {
   }
   EXPECT_FALSE(reader.failed());
+}
+
+// A read error ends the reading where fgets ends it: the lines read whole
+// before it are kept, the unfinished one after them is dropped.
+TEST(LineReader, ReadErrorEndsTheReadingAsFgetsDoes) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* bytes;
+    Lines lines;
+  };
+  const Case cases[] = {{"abc\ndef", {"abc"}}, {"abc\n", {"abc"}}, {"abc", {}}, {"", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    // The bytes come in one read, and every read after it fails, as on a
+    // failing disk.
+    const FailingStreamPlan failsAfterAll{std::strlen(c.bytes), false};
+    std::FILE* plainFile = openFailingStream(c.bytes, failsAfterAll);
+    std::FILE* blockFile = openFailingStream(c.bytes, failsAfterAll);
+    ASSERT_NE(plainFile, nullptr);
+    ASSERT_NE(blockFile, nullptr);
+    Lines plain;
+    LineText line;
+    while (readConfigLine(plainFile, line)) plain.emplace_back(line.view());
+    Lines block;
+    LineReader reader(blockFile);
+    std::string_view text;
+    while (reader.readLine(text)) block.emplace_back(text);
+    EXPECT_EQ(plain, c.lines);
+    EXPECT_EQ(block, c.lines);
+    std::fclose(plainFile);
+    std::fclose(blockFile);
+  }
 }
 
 }  // namespace

@@ -204,4 +204,39 @@ TEST(RunSequence, MarksLeaveTheReportAsItIs) {
   EXPECT_FALSE(marks.contents().empty());
 }
 
+// The record of one run is used again by the next: nothing the first file
+// left may show in the second report.
+TEST(RunSequence, RecordUsedAgainGivesTheReportOfAFreshOne) {
+  const char* laterFiles[] = {
+      "",
+      "cAnimalDensity = 5\n[cCompatibleTerrain]\nv = 2\nv = 100\n",
+      "cName = Lynx\n[cSuitableObjects]\nv = 7000\nv = 5\nv = 9206\n",
+      "cPrefIconID = 6100\ncFamily = 5300\n",
+  };
+  for (const char* later : laterFiles) {
+    SCOPED_TRACE(later);
+    CheckRecord record;
+    // Busy, and then some: a listed icon, an identity pair, every flag and
+    // marker, and half a pair at the end.
+    checkOutput(record, std::string(kBusyAnimal) + "cPrefIconID = 6100\nv = 6100\nv = 5\nv = 5300\nv = -50\n"
+                        "cIsJumper = 1\ncIsClimber = 1\ncClimbsCliffs = 1\ncOffspring = 2\ncReproductionChance = 3\n"
+                        "cName = Busy\ncKeeperFoodType = 9\nLCID = 1031\ncFastRate = 9\n[]\n[cCompatibleAnimals]\n"
+                        "[AmbientAnimsWater]\nx = fPlay()\ny = Undefined\n[cSuitableObjects]\nv = 9206\n");
+    EXPECT_EQ(checkOutput(record, later), checkOutput(later));
+  }
+}
+
+// The paragraph note comes from this run's description alone.
+TEST(RunSequence, RecordUsedAgainCountsParagraphsAfresh) {
+  auto run = [](CheckRecord& record, const char* description) {
+    TempStream animal("cName = Lynx\n");
+    TempStream text(description);
+    return capture([&](std::FILE* out) { runCheck(record, animal.get(), text.get(), out); });
+  };
+  CheckRecord used;
+  EXPECT_NE(run(used, "One.\nTwo.\nThree.\n").find("(plus 2 other paragraphs)"), std::string::npos);
+  CheckRecord fresh;
+  EXPECT_EQ(run(used, "Alone."), run(fresh, "Alone."));
+}
+
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +120,67 @@ TEST(LookupCatalog, EveryEntryIsFoundByItsIdAndLiesInItsRange) {
   EXPECT_EQ(ids.size(), kCatalogSize);
   EXPECT_GT(habitatIdsUsed, 0u);
   EXPECT_EQ(habitats, (std::set<std::int32_t>{9400, 9401, 9402, 9403, 9405, 9407, 9408, 9409, 9411, 9413, 9414}));
+}
+
+}  // namespace
+
+namespace {
+
+// The listings in tests/data were typed from the game's tables separately
+// from catalog.cpp; every row must agree field by field, in both directions.
+std::vector<std::vector<std::string>> dataRows(const std::string& file) {
+  std::ifstream in(std::string(ANIMAL_CHECK_TEST_DATA) + "/" + file);
+  EXPECT_TRUE(in.good()) << file;
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    std::string field;
+    while (std::getline(split, field, '\t')) fields.push_back(field);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+ObjectCategory categoryNamed(const std::string& name) {
+  if (name == "Foliage") return ObjectCategory::Foliage;
+  if (name == "Rock") return ObjectCategory::Rock;
+  if (name == "Shelter") return ObjectCategory::Shelter;
+  EXPECT_EQ(name, "OtherItem");
+  return ObjectCategory::OtherItem;
+}
+
+TEST(LookupCatalog, EveryRowMatchesTheIndependentListing) {
+  const auto rows = dataRows("catalog.tsv");
+  ASSERT_EQ(rows.size(), kCatalogSize);
+  std::set<std::int32_t> listed;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 5u);
+    SCOPED_TRACE(row[0] + " " + row[1]);
+    const std::int32_t id = std::stoi(row[0]);
+    listed.insert(id);
+    const CatalogEntry* entry = lookupCatalog(id);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->id, id);
+    EXPECT_EQ(entry->name, row[1]);
+    EXPECT_EQ(entry->category, categoryNamed(row[2]));
+    EXPECT_EQ(entry->footprint, row[3] == "-" ? 0 : std::stoi(row[3]));
+    EXPECT_EQ(entry->habitatId, row[4] == "-" || row[4] == "none" ? kNoHabitat : std::stoi(row[4]));
+  }
+  for (const CatalogEntry& entry : catalogEntries()) {
+    EXPECT_EQ(listed.count(entry.id), 1u) << entry.id << " is not in the listing";
+  }
+}
+
+TEST(TerrainName, EveryIndexMatchesTheIndependentListing) {
+  const auto rows = dataRows("terrains.tsv");
+  ASSERT_EQ(rows.size(), kTerrainCount);
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(terrainName(std::stoi(row[0])), row[1]);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_stream.h"
+
 namespace {
 
 struct Pair {
@@ -144,6 +146,75 @@ TEST(AppendListName, FoliageListLimitHoldsAcrossATally) {
   EXPECT_GT(full + 2 + 29, 1999u);
   tallyObject(r, 7016, 10);  // "Bamboo" still fits
   EXPECT_EQ(r.objects.likedFoliageList.size(), full + 8);
+}
+
+// The list limits exactly: the name that brings a list to its last
+// character goes in, and one character more does not.
+TEST(AppendListName, FoliageListHoldsExactly1999Characters) {
+  auto filled = [](std::int32_t lastId) {
+    CheckRecord r;
+    setSecondPassDefaults(r);
+    // 64 of "Norfolk Island Pine Tree (RV)" (29) make 29 + 63 * 31 = 1982.
+    for (int i = 0; i < 64; ++i) tallyObject(r, 7093, 10);
+    tallyObject(r, lastId, 10);
+    return r;
+  };
+  CheckRecord r = filled(7017);  // "Eucalyptus Tree" (15): 1982 + 2 + 15 = 1999
+  EXPECT_EQ(r.objects.likedFoliageList.size(), 1999u);
+  EXPECT_TRUE(r.objects.likedFoliageList.view().ends_with(", Eucalyptus Tree"));
+  tallyObject(r, 7016, 10);  // nothing fits any more
+  EXPECT_EQ(r.objects.likedFoliageList.size(), 1999u);
+  r = filled(7041);  // "Bush Willow Tree" (16) would make 2000
+  EXPECT_EQ(r.objects.likedFoliageList.size(), 1982u);
+  EXPECT_EQ(r.objects.bestPlantName.view(), "Norfolk Island Pine Tree (RV)");
+}
+
+TEST(AppendListName, OtherItemsListHoldsExactly699Characters) {
+  auto filled = [](std::int32_t lastId) {
+    CheckRecord r;
+    setSecondPassDefaults(r);
+    // 21 of "Sea Otter Basketball Hoop (KX)" (30) and "Swinging Log" make 30 + 20 * 32 + 14 = 684.
+    for (int i = 0; i < 21; ++i) tallyObject(r, 6510, 1);
+    tallyObject(r, 6100, 1);
+    tallyObject(r, lastId, 1);
+    return r;
+  };
+  CheckRecord r = filled(6505);  // "Ice Floe (KX)" (13): 684 + 2 + 13 = 699
+  EXPECT_EQ(r.items.otherItemsList.size(), 699u);
+  EXPECT_TRUE(r.items.otherItemsList.view().ends_with(", Swinging Log, Ice Floe (KX)"));
+  tallyObject(r, 6062, 1);  // not even "Poo"
+  EXPECT_EQ(r.items.otherItemsList.size(), 699u);
+  r = filled(6502);  // "Orca Ball (KX)" (14) would make 700
+  EXPECT_EQ(r.items.otherItemsList.size(), 684u);
+}
+
+// Habitats 9413 and 9414 are the last of the range: their values, read in
+// the first pass, must reach the scores; 9415 is no habitat. Given -10, a
+// plant or rock liked 10 scores 0 and is not listed.
+TEST(ObjectScore, TopHabitatIdsReachTheScoresAndOnePastIsNoHabitat) {
+  const std::string likings =
+      "[cSuitableObjects]\nv = 7207\nv = 10\n"  // Desert Flowers (GW), habitat 9414
+      "v = 9235\nv = 10\n"                      // Small Ocean Floor Rock (KX), habitat 9413
+      "v = 7000\nv = 10\n";                     // Acacia Caffra Tree, habitat 9400, always listed
+  struct Case {
+    const char* habitats;
+    bool plantListed;
+    bool rockListed;
+  };
+  const Case cases[] = {
+      {"", true, true},
+      {"v = 9414\nv = -10\n", false, true},
+      {"v = 9413\nv = -10\n", true, false},
+      {"v = 9415\nv = -10\n", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.habitats);
+    CheckRecord record;
+    checkOutput(record, "[cSuitableObjects]\n" + std::string(c.habitats) + likings);
+    EXPECT_EQ(record.objects.likedFoliageList.view(),
+              c.plantListed ? "Desert Flowers (GW), Acacia Caffra Tree" : "Acacia Caffra Tree");
+    EXPECT_EQ(record.objects.likedRockList.view(), c.rockListed ? "Small Ocean Floor Rock (KX)" : "");
+  }
 }
 
 }  // namespace

@@ -103,4 +103,43 @@ TEST(TerrainAllocation, HugeSettingsWrapWithoutUndefinedBehaviour) {
   EXPECT_NE(r.terrain.terrainSum, 0);
 }
 
+// The composition's length test at its edge: an entry that brings the
+// test to exactly 699 goes in, one that brings it to 700 does not.
+TEST(TerrainAllocation, CompositionLengthTestAtItsEdge) {
+  CheckRecord r = tallied(100, {{0, 100}});
+  for (int i = 0; i < 34; ++i) tallyTerrain(r, 13, 1);  // 678 characters
+  tallyTerrain(r, 8, 1);                                // ", 1 Snow": 686
+  ASSERT_EQ(r.terrain.terrainComposition.size(), 686u);
+  tallyTerrain(r, 7, 1);  // "Gravel": 686 + 6 + 8 = 700
+  EXPECT_EQ(r.terrain.terrainComposition.size(), 686u);
+  tallyTerrain(r, 0, 1);  // "Grass": 686 + 5 + 8 = 699
+  EXPECT_EQ(r.terrain.terrainComposition.size(), 695u);
+  EXPECT_TRUE(r.terrain.terrainComposition.view().ends_with(", 1 Snow, 1 Grass"));
+  EXPECT_EQ(r.terrain.unallocatedSquares, 100 - 37);
+}
+
+// Counts from 0 to 32767 are recorded; 32768, or a count below 0 from a
+// negative exhibit, are neither listed nor subtracted.
+TEST(TerrainAllocation, RecordedCountsRunFrom0To32767) {
+  struct Case {
+    std::int32_t exhibitSquares;  // Sand liked 1 gets one percent of them
+    const char* composition;
+    std::int32_t unallocated;
+  };
+  const Case cases[] = {
+      {3276700, "32767 Sand", 3276700 - 32767},
+      {3276749, "32767 Sand", 3276749 - 32767},
+      {3276750, "", 3276750},  // rounds to 32768
+      {3276800, "", 3276800},
+      {-150, "", -150},        // rounds to -1
+      {-149, "0 Sand", -149},  // rounds to 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exhibitSquares);
+    const CheckRecord r = tallied(c.exhibitSquares, {{0, 99}, {2, 1}});
+    EXPECT_EQ(r.terrain.terrainComposition.view(), c.composition);
+    EXPECT_EQ(r.terrain.unallocatedSquares, c.unallocated);
+  }
+}
+
 }  // namespace

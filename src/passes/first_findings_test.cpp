@@ -66,4 +66,46 @@ TEST(FirstFindings, NumbersSkipWhiteSpaceTheTokenizerKeeps) {
   EXPECT_EQ(record.exhibit.exhibitSquares, 14);
 }
 
+// The warning needs every one of the 15 habitats below 0: leaving out any
+// one, the first and the last included, keeps it quiet.
+TEST(FirstFindings, AllHabitatsNegativeMeansAllFifteen) {
+  const std::string warning = "*** Warning: All 15 habitats have values < 0 in [cSuitableObjects].\n";
+  for (int skipped : {-1, 9400, 9407, 9413, 9414}) {
+    SCOPED_TRACE(skipped);
+    std::string animal = "[cSuitableObjects]\n";
+    for (int id = 9400; id <= 9414; ++id) {
+      if (id != skipped) animal += "v = " + std::to_string(id) + "\nv = -1\n";
+    }
+    CheckRecord record;
+    const std::string out = firstFindingsOutput(record, animal);
+    EXPECT_EQ(out.find(warning) != std::string::npos, skipped == -1) << out;
+  }
+}
+
+// The density and habitat bounds themselves are good values.
+TEST(FirstFindings, BoundsOfDensityAndHabitat) {
+  const char kDensityLow[] = "*** Warning: cAnimalDensity setting is less than 1.\n";
+  const char kHabitatLow[] = "*** Warning: cHabitat setting is less than 9400.\n";
+  const char kHabitatHigh[] = "*** Warning: cHabitat setting is greater than 9414.\n";
+  struct Case {
+    const char* file;
+    const char* warning;
+    bool printed;
+  };
+  const Case cases[] = {
+      {"cAnimalDensity = 1\n", kDensityLow, false},
+      {"cAnimalDensity = 0\n", kDensityLow, true},
+      {"cHabitat = 9400\n", kHabitatLow, false},
+      {"cHabitat = 9399\n", kHabitatLow, true},
+      {"cHabitat = 9414\n", kHabitatHigh, false},
+      {"cHabitat = 9415\n", kHabitatHigh, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CheckRecord record;
+    const std::string out = firstFindingsOutput(record, c.file);
+    EXPECT_EQ(out.find(c.warning) != std::string::npos, c.printed) << out;
+  }
+}
+
 }  // namespace

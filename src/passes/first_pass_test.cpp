@@ -121,6 +121,35 @@ TEST(FirstPass, HabitatValuesComeFromPairsInSuitableObjects) {
   EXPECT_TRUE(record.pairs.pairPending == false);
 }
 
+TEST(FirstPass, HabitatIdsEndAt9414) {
+  struct Case {
+    const char* id;
+    int index;  // -1: no habitat takes the value
+  };
+  const Case cases[] = {{"9399", -1}, {"9400", 0}, {"9413", 13}, {"9414", 14}, {"9415", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    CheckRecord record;
+    firstPassOutput(record, std::string("[cSuitableObjects]\nv = ") + c.id + "\nv = 60\n");
+    for (int i = 0; i < static_cast<int>(kHabitatCount); ++i) {
+      EXPECT_EQ(record.structure.habitatValues[i], i == c.index ? 60 : 0) << i;
+    }
+    EXPECT_EQ(record.structure.maxHabitatValue, c.index < 0 ? 0 : 60);
+  }
+}
+
+// Every header ends [cSuitableObjects], the ones the pass notes as well as
+// the ones it does not know.
+TEST(FirstPass, EveryOtherHeaderEndsTheHabitatPairs) {
+  for (const char* header : {"[]", "[cCompatibleAnimals]", "[AmbientAnimsWater]", "[f/Characteristics/Strings]",
+                             "[cCompatibleTerrain]"}) {
+    SCOPED_TRACE(header);
+    CheckRecord record;
+    firstPassOutput(record, std::string("[cSuitableObjects]\n") + header + "\nv = 9400\nv = 50\n");
+    EXPECT_EQ(record.structure.habitatValues[0], 0);
+  }
+}
+
 TEST(FirstPass, HeaderWithABlankInsideIsAnotherSection) {
   CheckRecord record;
   firstPassOutput(record, "[cSuitableObjects]\n[ cSuitableObjects]\nv = 9400\nv = 50\n");

@@ -41,6 +41,9 @@ TEST(PairLines, SyntaxAndValueWarnings) {
       {"a comment after the value", "v = 1\nv = 5 ; note\nv = 2\nv = 6;note\n", "", 11},
       {"zero and negative values are not tallied", "v = 1\nv = 0\nv = 2\nv = -4\n", "", 0},
       {"other keys do not break a pair", "v = 7\ncName = x\nv = 3\n", "", 3},
+      // The blank after '=' falls into the next piece of a long line.
+      {"a last line of one character without a line feed", "v = 1\nv = 30\nv", kMissingEquals, 30},
+      {"'=' last in a piece of 199", std::string(196, ' ') + "v = 5\nv = 1\nv = 30\n", kRecommendSpace, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

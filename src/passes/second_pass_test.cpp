@@ -169,6 +169,15 @@ TEST(SecondPass, Markers) {
   }
 }
 
+// A line of 199 characters or more arrives in pieces; the blanks that end
+// the first piece must not run on into the next one, whose bytes follow it
+// in the reader's block, nor into a later line such as this comment.
+TEST(SecondPass, BlanksAtTheEndOfAPieceStayInThatPiece) {
+  CheckRecord record;
+  EXPECT_EQ(secondPassOutput(record, "k" + std::string(300, ' ') + "= 5\n; Undefined\n"), "");
+  EXPECT_FALSE(record.behavior.hasUndefined);
+}
+
 TEST(SecondPass, LcidHeaderMatchesWholeKeyTokens) {
   struct Case {
     const char* lcid;

@@ -41,6 +41,8 @@ TEST(PrintWrappedList, EdgeCases) {
       {"only one blank is skipped", "ab," + std::string(74, 'c') + ",  next", " ab," + std::string(74, 'c') + "\n  next\n"},
       {"no blank after the comma", std::string(70, 'd') + ",eeeeeeeeee,f", " " + std::string(70, 'd') + "\n eeeeeeeeee,f\n"},
       {"a comma at index 0 is never a cut", "," + std::string(80, 'g'), " ," + std::string(76, 'g') + "\n gggg\n"},
+      {"a comma at index 1 is the lowest cut", "g," + std::string(80, 'h'),
+       " g\n " + std::string(77, 'h') + "\n hhh\n"},
       {"no comma at all: cut hard at the width", std::string(160, 'h'),
        " " + std::string(77, 'h') + "\n " + std::string(77, 'h') + "\n hhhhhh\n"},
   };
