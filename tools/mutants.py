@@ -38,7 +38,8 @@ WORK = ROOT / "build" / "mutants"
 EQUIVALENTS = ROOT / "tools" / "mutants-equivalent.txt"
 # The copy is the whole tree but for what builds and version control keep.
 LEFT_OUT = {"build", ".git", ".cache"}
-MAX_WORKERS = 6
+# Each worker builds with one job, so the machine's cores bound the useful number.
+MAX_WORKERS = os.cpu_count() or 1
 BUILD_TIMEOUT = 180  # a header fault rebuilds most of the tree
 TEST_TIMEOUT = 60    # a fault can make a loop endless
 

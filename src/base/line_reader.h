@@ -174,7 +174,7 @@ inline std::size_t skipBlanks(const char* text, std::size_t i) {
 inline std::size_t keyStartOf(std::string_view text) {
   using namespace line_splitting;
   const std::size_t keyStart = skipBlanks(text.data(), 0);
-  return hasRole(text[keyStart], kIgnoresLine) ? std::string_view::npos : keyStart;
+  return hasRole(text.data()[keyStart], kIgnoresLine) ? std::string_view::npos : keyStart;
 }
 
 // The rest of splitKey, from the key start keyStartOf found.
