@@ -55,8 +55,20 @@ TEST(KeyTable, EveryCharacterOfAKeyCounts) {
   }
 }
 
+// The passes hand a key as a view into its line, with the rest of the line
+// after it and the blanks before it: only the key's own characters count.
+TEST(KeyTable, ReadsOnlyTheKeysOwnCharacters) {
+  for (const Rule& rule : kLengthRules) {
+    const std::string line = " " + std::string(rule.key) + " = 5";
+    const Rule* found = kLengthTable.find(std::string_view(line).substr(1, rule.key.size()));
+    ASSERT_NE(found, nullptr) << line;
+    EXPECT_EQ(found->number, rule.number);
+  }
+}
+
 constexpr KeyOpenings kOpenings = [] {
   KeyOpenings openings(kRules);
+  openings.add("ab");  // two characters: a pair of its own
   openings.addEveryKeyBeginning('#');
   return openings;
 }();
@@ -67,11 +79,15 @@ TEST(KeyOpenings, PassesOverOnlyKeysNoneOfTheSetBegins) {
   for (const Rule& rule : kRules) {
     EXPECT_TRUE(kOpenings.mayBegin(std::string(rule.key).c_str())) << rule.key;
   }
-  // After a key of one character comes the end of the key, whatever ends it.
-  for (const char* text : {"v", "v = 5", "v=5", "v\t5", "v;", "#", "#x", "# x", "cN", "LC", "[1"}) {
+  // After a key of one character comes the end of the key, whatever ends it;
+  // after '#' any byte, the highest one too.
+  for (const char* text :
+       {"v", "v = 5", "v=5", "v\t5", "v;", "#", "#x", "# x", "#\xff", "cN", "LC", "[1", "ab", "ab=5"}) {
     EXPECT_TRUE(kOpenings.mayBegin(text)) << text;
   }
-  for (const char* text : {"vv", "V", "w", "c", "cn", "cX", "Lc", "1033", "x#", "[x"}) {
+  // A key of two characters does not open its first character alone; the
+  // highest pair is known too, as one that opens no key.
+  for (const char* text : {"vv", "V", "w", "c", "cn", "cX", "Lc", "1033", "x#", "[x", "a", "a = 5", "\xff\xff"}) {
     EXPECT_FALSE(kOpenings.mayBegin(text)) << text;
   }
 }
