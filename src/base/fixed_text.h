@@ -32,6 +32,19 @@ constexpr bool sameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+// masks[n] keeps the first n bytes of a word in memory order on a machine
+// of the given byte order. Built from std::endian rather than std::bit_cast,
+// which the page's older standard library lacks; taking the order as an
+// argument lets a test check the table of the byte order it does not run on.
+constexpr std::array<std::uint64_t, 9> firstBytesMasks(std::endian order) {
+  std::array<std::uint64_t, 9> masks{};
+  for (std::size_t n = 1; n <= 8; ++n) {
+    const std::size_t byte = n - 1;
+    masks[n] = masks[n - 1] | std::uint64_t{0xff} << (order == std::endian::little ? 8 * byte : 56 - 8 * byte);
+  }
+  return masks;
+}
+
 template <std::size_t MaxLength>
 class FixedText {
  public:
@@ -130,19 +143,7 @@ class FixedText {
   }
 
  private:
-  // kFirstBytes[n] keeps the first n bytes of a word in memory order,
-  // whatever the machine's byte order.
-  static constexpr std::array<std::uint64_t, 9> kFirstBytes = [] {
-    // Built from std::endian rather than std::bit_cast, which the page's
-    // older standard library lacks.
-    constexpr bool kLittle = std::endian::native == std::endian::little;
-    std::array<std::uint64_t, 9> masks{};
-    for (std::size_t n = 1; n <= 8; ++n) {
-      const std::size_t byte = n - 1;
-      masks[n] = masks[n - 1] | std::uint64_t{0xff} << (kLittle ? 8 * byte : 56 - 8 * byte);
-    }
-    return masks;
-  }();
+  static constexpr std::array<std::uint64_t, 9> kFirstBytes = firstBytesMasks(std::endian::native);
 
   void storeWord(std::uint64_t word)
     requires kOneWord

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "base/wrapping_int.h"
@@ -30,9 +32,11 @@ TEST(FixedText, FormatIsCutAtTheCapacityAndStaysTerminated) {
 }
 
 // A cleared or emptied text must read as empty however it is printed: the
-// report prints settings through c_str().
-TEST(FixedText, EmptiedTextReadsEmptyThroughEveryAccessor) {
-  FixedText<8> text("abc");
+// report prints settings through c_str(). A text of one word and a longer
+// one are cleared differently, so both are shown.
+template <std::size_t N>
+void expectEmptiedTextReadsEmpty() {
+  FixedText<N> text("abc");
   text.clear();
   EXPECT_TRUE(text.empty());
   EXPECT_EQ(text.view(), "");
@@ -43,6 +47,35 @@ TEST(FixedText, EmptiedTextReadsEmptyThroughEveryAccessor) {
   text.assign("abcdefgh");
   text.assign("x");
   EXPECT_STREQ(text.c_str(), "x");
+}
+
+TEST(FixedText, EmptiedTextReadsEmptyThroughEveryAccessor) {
+  expectEmptiedTextReadsEmpty<8>();
+  expectEmptiedTextReadsEmpty<20>();
+}
+
+// The masks of both byte orders, worked out at compile time, so that the
+// order this machine does not have is checked too.
+TEST(FixedText, FirstBytesMasksKeepTheFirstBytesInEitherByteOrder) {
+  constexpr auto little = firstBytesMasks(std::endian::little);
+  constexpr auto big = firstBytesMasks(std::endian::big);
+  struct Case {
+    std::size_t n;
+    std::uint64_t little;
+    std::uint64_t big;
+  };
+  const Case cases[] = {
+      {0, 0, 0},
+      {1, 0xff, 0xff00'0000'0000'0000},
+      {3, 0xff'ffff, 0xffff'ff00'0000'0000},
+      {7, 0x00ff'ffff'ffff'ffff, 0xffff'ffff'ffff'ff00},
+      {8, ~std::uint64_t{0}, ~std::uint64_t{0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(little[c.n], c.little);
+    EXPECT_EQ(big[c.n], c.big);
+  }
 }
 
 TEST(FixedText, ComparesAsWholeText) {

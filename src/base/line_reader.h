@@ -42,7 +42,7 @@ bool readConfigLine(std::FILE* file, LineText& lineBuffer);
 // read it until it is rewound.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* file) : file_(file) { std::memset(block_.data() + kBlockSize, 0, kSlack); }
+  explicit LineReader(std::FILE* file) : file_(file) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -199,11 +199,10 @@ inline void splitKeyAt(LineTokens& tokens, std::string_view text, std::size_t ke
 
 // The first half of splitting a line of at most 199 characters: fills text,
 // keyToken, firstKeyChar, afterKeyPos and charAfterKey. False, as
-// keyStartOf, for a line both passes ignore; text is as keyStartOf needs
-// it, and must stay in place while the line is handled, since keyToken
-// lies in it.
+// keyStartOf, for a line both passes ignore, and then fills nothing: the
+// passes go on to the next line. text is as keyStartOf needs it, and must
+// stay in place while the line is handled, since keyToken lies in it.
 inline bool splitKey(LineTokens& tokens, std::string_view text) {
-  tokens.text = text;
   const std::size_t keyStart = keyStartOf(text);
   if (keyStart == std::string_view::npos) return false;
   splitKeyAt(tokens, text, keyStart);

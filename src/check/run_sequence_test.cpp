@@ -121,6 +121,8 @@ TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
        "*** Warning: cSickChance setting is greater than 100.\n"},
       {"description's first line", {}, {0, false}, ReadFault::DescriptionRead, "Busy Beast description:\n"},
       {"description's paragraph count", {}, {20, false}, ReadFault::DescriptionRead, "A busy beast.\n"},
+      {"description's second reading, after two paragraphs", {}, {description.size() + 20, false},
+       ReadFault::DescriptionRead, "A busy beast.\n"},
       {"description's rewind", {}, {static_cast<std::size_t>(-1), true}, ReadFault::DescriptionRead,
        "A busy beast.\n"},
   };

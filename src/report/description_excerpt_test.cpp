@@ -60,6 +60,7 @@ TEST(DescriptionExcerpt, FirstLineAndParagraphNote) {
       {"a carriage return ends the excerpt line", "Alpha\r\nBeta\r\n", "Alpha\n    (plus 1 other paragraph)\n"},
       {"a file that begins with a line feed", "\nAlpha\nBeta\nGamma\n", "\n    (plus 2 other paragraphs)\n"},
       {"a lone carriage return does not separate counted lines", "A\rB\nC\n", "A\n    (plus 1 other paragraph)\n"},
+      {"the count reads the first line from its first byte", "A\nB\n", "A\n    (plus 1 other paragraph)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

@@ -37,11 +37,12 @@ struct FailingSource {
   FailingStreamPlan plan;
   std::size_t position = 0;
   std::size_t delivered = 0;  // over every reading, so a second reading can fail
+  bool seekFailed = false;
 };
 
 ssize_t readFailing(void* cookie, char* buffer, std::size_t size) {
   auto& source = *static_cast<FailingSource*>(cookie);
-  if (source.delivered >= source.plan.failAfter) {
+  if (source.seekFailed || source.delivered >= source.plan.failAfter) {
     errno = EIO;
     return -1;
   }
@@ -55,6 +56,7 @@ ssize_t readFailing(void* cookie, char* buffer, std::size_t size) {
 int seekFailing(void* cookie, off64_t* offset, int whence) {
   auto& source = *static_cast<FailingSource*>(cookie);
   if (source.plan.failSeek || whence != SEEK_SET) {
+    source.seekFailed = source.plan.failSeek;
     errno = EIO;
     return -1;
   }

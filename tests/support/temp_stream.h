@@ -25,8 +25,9 @@ class TempStream {
 
 // A read-only stream over bytes that fails as a disk or pipe can: reads give
 // EIO once failAfter bytes have been read in total (counting every reading),
-// and with failSeek a seek gives EIO. Used to show that a failed read or
-// rewind is never taken for the end of the file.
+// and with failSeek a seek gives EIO and so does every read after it, as on
+// a failing disk, so that a reading after a failed rewind shows. Used to
+// show that a failed read or rewind is never taken for the end of the file.
 struct FailingStreamPlan {
   std::size_t failAfter = static_cast<std::size_t>(-1);
   bool failSeek = false;
