@@ -77,6 +77,10 @@ TEST(RockRule, SmallVariantBeatsMediumOfEqualScoreInEitherOrder) {
   EXPECT_EQ(r.objects.bestRockName.view(), "Small Snowy Rock - Small");
   r = tallied({{9202, 5}, {9203, 5}});
   EXPECT_EQ(r.objects.bestRockName.view(), "Large Rock 3");
+  // A "- Medium" best gives way only to its small variant of an equal
+  // score, never to a lower score.
+  r = tallied({{9205, 60}, {9202, 30}});  // 1000, then 750
+  EXPECT_EQ(r.objects.bestRockName.view(), "Small Rock - Medium");
 }
 
 TEST(RockRule, SmallRockBelowTheBestBecomesTheBestSmallRock) {

@@ -121,6 +121,30 @@ TEST(FirstPass, HabitatValuesComeFromPairsInSuitableObjects) {
   EXPECT_TRUE(record.pairs.pairPending == false);
 }
 
+// However the pair lines are written, this pass takes their values: it
+// reads the 'v' key and its value, and leaves the spacing to the second.
+TEST(FirstPass, HabitatPairsWrittenWithoutBlanksCountToo) {
+  for (const char* pair : {"v=9402\nv=50\n", "v =9402\nv  = 50\n", "\tv\t=\t9402\nv = 50\n"}) {
+    SCOPED_TRACE(pair);
+    CheckRecord record;
+    firstPassOutput(record, std::string("[cSuitableObjects]\n") + pair);
+    EXPECT_EQ(record.structure.habitatValues[2], 50);
+  }
+}
+
+// The second piece of a long line is a line of its own to both passes: one
+// that the pass ignores changes nothing, even after a first piece ending in
+// '['.
+TEST(FirstPass, IgnoredSecondPieceOfALongLineLeavesTheSection) {
+  const std::string firstPiece = ";" + std::string(197, 'a') + "[";
+  for (const char* secondPiece : {"=x", "; more", "  "}) {
+    SCOPED_TRACE(secondPiece);
+    CheckRecord record;
+    firstPassOutput(record, "[cSuitableObjects]\n" + firstPiece + secondPiece + "\nv = 9400\nv = 50\n");
+    EXPECT_EQ(record.structure.habitatValues[0], 50);
+  }
+}
+
 TEST(FirstPass, HabitatIdsEndAt9414) {
   struct Case {
     const char* id;
