@@ -14,10 +14,10 @@ namespace {
 bool readAll(const CheckRecord& record) { return record.run.readFault == ReadFault::None; }
 
 // rewind would hide a failure; a file that cannot go back to its start
-// would give the second reading nothing.
+// would give the second reading nothing. A successful fseek clears the end
+// of the file, and no read error can be pending here: one ends the run.
 void rewindAnimalFile(CheckRecord& record, std::FILE* animalFile) {
   if (std::fseek(animalFile, 0, SEEK_SET) != 0) noteReadFault(record.run, ReadFault::AnimalRewind, errno);
-  std::clearerr(animalFile);
 }
 
 }  // namespace
