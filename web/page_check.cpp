@@ -2,22 +2,29 @@
 //
 // The script copies the animal file and the description into buffers it
 // allocates in the module, calls pageCheck, and reads the report and its
-// line marks from the PageResult it gets back. Both stay valid until the
-// next check, which frees them. The record is a static: it is a few
-// kilobytes, too much for the module's small stack.
+// findings from the PageResult it gets back. All stay valid until the next
+// check, which frees them. The record is a static: it is a few kilobytes,
+// too much for the module's small stack.
 #include "page_check.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/check_record.h"
 #include "check/run_sequence.h"
+#include "findings/explanations.h"
+#include "findings/finding_log.h"
 
 namespace {
 
 CheckRecord record;
 PageResult result;
+std::vector<PageFinding> pageFindings;
+std::vector<std::int32_t> pageLines;
+std::string pageTexts;
 
 // A stream that reads exactly size bytes from data. Some C libraries refuse
 // a memory stream of size 0; an empty file must still be checked, and a
@@ -32,8 +39,99 @@ std::FILE* openBytes(const char* data, std::uint32_t size) {
 
 void releaseResult() {
   std::free(result.report);
-  std::free(result.marks);
   result = PageResult{};
+}
+
+// The core's log over storage that grows: a file with more findings is
+// checked again with four times the room.
+struct LogStorage {
+  std::vector<LoggedFinding> findings;
+  std::vector<std::int32_t> lines;
+  std::vector<EvidenceLine> evidence;
+  explicit LogStorage(std::size_t capacity) : findings(capacity), lines(4 * capacity), evidence(capacity) {}
+  FindingLog log() {
+    return FindingLog{findings.data(), static_cast<std::uint32_t>(findings.size()), 0,
+                      lines.data(),    static_cast<std::uint32_t>(lines.size()),    0,
+                      evidence.data(), static_cast<std::uint32_t>(evidence.size()), 0, false};
+  }
+};
+
+std::uint32_t addText(std::string_view text) {
+  const auto start = static_cast<std::uint32_t>(pageTexts.size());
+  pageTexts.append(text);
+  return start;
+}
+
+void copyFindings(const FindingLog& log) {
+  pageFindings.clear();
+  pageLines.assign(log.lines, log.lines + log.lineCount);
+  pageTexts.clear();
+  auto message = std::make_unique<FixedText<511>>();
+  for (std::uint32_t i = 0; i < log.findingCount; ++i) {
+    const LoggedFinding& logged = log.findings[i];
+    formatFindingMessage(logged, *message);
+    PageFinding finding;
+    finding.kind = static_cast<std::int32_t>(logged.id);
+    finding.reportStart = logged.reportStart;
+    finding.reportEnd = logged.reportEnd;
+    finding.firstLine = logged.firstLine;
+    finding.lineCount = logged.lineCount;
+    finding.messageStart = addText(message->view());
+    finding.messageSize = static_cast<std::uint32_t>(message->size());
+    finding.suggestionStart = addText(logged.suggestion.view());
+    finding.suggestionSize = static_cast<std::uint32_t>(logged.suggestion.size());
+    pageFindings.push_back(finding);
+  }
+}
+
+// One run; false when the log was too small, and the run is made again.
+bool checkOnce(std::FILE* animalFile, std::FILE* descriptionFile, std::size_t capacity) {
+  char* report = nullptr;
+  std::size_t reportSize = 0;
+  std::FILE* out = open_memstream(&report, &reportSize);
+  if (out == nullptr || std::fseek(animalFile, 0, SEEK_SET) != 0 ||
+      (descriptionFile != nullptr && std::fseek(descriptionFile, 0, SEEK_SET) != 0)) {
+    if (out != nullptr) std::fclose(out);
+    std::free(report);
+    result.failed = 1;
+    return true;
+  }
+  LogStorage storage(capacity);
+  FindingLog log = storage.log();
+  // Each check starts from a fresh record, as the command line's does.
+  std::destroy_at(&record);
+  std::construct_at(&record);
+  const bool complete = runCheckWithFindings(record, animalFile, descriptionFile, out, log);
+  // Closing the memory stream fixes its final buffer and size.
+  std::fclose(out);
+  if (complete && log.overflowed) {
+    std::free(report);
+    return false;
+  }
+  result.failed = complete ? 0 : 1;
+  result.report = report;
+  result.reportSize = static_cast<std::uint32_t>(reportSize);
+  copyFindings(log);
+  return true;
+}
+
+void appendJsonString(std::string& json, std::string_view text) {
+  json += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (c == '\n') {
+      json += "\\n";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      json += escaped;
+    } else {
+      json += c;
+    }
+  }
+  json += '"';
 }
 
 }  // namespace
@@ -43,30 +141,50 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
   releaseResult();
   std::FILE* animalFile = openBytes(animal, animalSize);
   std::FILE* descriptionFile = hasDescription != 0 ? openBytes(description, descriptionSize) : nullptr;
-  char* report = nullptr;
-  std::size_t reportSize = 0;
-  char* marks = nullptr;
-  std::size_t marksSize = 0;
-  std::FILE* out = open_memstream(&report, &reportSize);
-  std::FILE* lineMarks = open_memstream(&marks, &marksSize);
-  if (animalFile == nullptr || out == nullptr || lineMarks == nullptr ||
-      (hasDescription != 0 && descriptionFile == nullptr)) {
+  if (animalFile == nullptr || (hasDescription != 0 && descriptionFile == nullptr)) {
     result.failed = 1;
   } else {
-    // Each check starts from a fresh record, as the command line's does.
-    std::destroy_at(&record);
-    std::construct_at(&record);
-    record.run.lineMarks = lineMarks;
-    result.failed = runCheck(record, animalFile, descriptionFile, out) ? 0 : 1;
+    for (std::size_t capacity = 256; !checkOnce(animalFile, descriptionFile, capacity); capacity *= 4) {
+    }
   }
-  // Closing the memory streams fixes their final buffers and sizes.
-  if (out != nullptr) std::fclose(out);
-  if (lineMarks != nullptr) std::fclose(lineMarks);
   if (animalFile != nullptr) std::fclose(animalFile);
   if (descriptionFile != nullptr) std::fclose(descriptionFile);
-  result.report = report;
-  result.reportSize = static_cast<std::uint32_t>(reportSize);
-  result.marks = marks;
-  result.marksSize = static_cast<std::uint32_t>(marksSize);
+  result.findings = pageFindings.data();
+  result.findingCount = static_cast<std::uint32_t>(pageFindings.size());
+  result.lines = pageLines.data();
+  result.lineCount = static_cast<std::uint32_t>(pageLines.size());
+  result.texts = pageTexts.data();
+  result.textsSize = static_cast<std::uint32_t>(pageTexts.size());
   return &result;
+}
+
+extern "C" const char* pageCatalogue() {
+  static const std::string json = [] {
+    std::string text = "[";
+    for (std::size_t i = 0; i < kFindingKindCount; ++i) {
+      const FindingKind& kind = allFindingKinds()[i];
+      const Explanation& explanation = explanationOf(kind.id);
+      if (i > 0) text += ",";
+      const std::pair<const char*, std::string_view> fields[] = {
+          {"code", kind.code},
+          {"severity", severityName(kind.severity)},
+          {"title", explanation.title},
+          {"meaning", explanation.meaning},
+          {"why", explanation.why},
+          {"fix", explanation.fix},
+          {"before", explanation.before},
+          {"after", explanation.after},
+      };
+      text += "{";
+      for (const auto& [name, value] : fields) {
+        if (name != fields[0].first) text += ",";
+        appendJsonString(text, name);
+        text += ":";
+        appendJsonString(text, value);
+      }
+      text += "}";
+    }
+    return text + "]";
+  }();
+  return json.c_str();
 }

@@ -1,18 +1,48 @@
 // What the page's script calls in the checker module (see page_check.cpp).
+//
+// The script reads these structs as 32-bit words at the offsets pinned
+// below, so a change of layout breaks the build rather than the page.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-// Read by the script as five 32-bit words, in this order.
-struct PageResult {
-  char* report = nullptr;        // the report's bytes, exactly as the command line writes them
-  std::uint32_t reportSize = 0;
-  char* marks = nullptr;         // "START END LINE\n" for each line of the animal file that printed
-  std::uint32_t marksSize = 0;
-  std::int32_t failed = 0;       // 1 when a stream could not be opened or a read failed
+// One finding: an error or warning of the report, or a note.
+struct PageFinding {
+  std::int32_t kind = 0;              // the finding's id as a number, an index into pageCatalogue()
+  std::uint32_t reportStart = 0;      // its bytes in the report, newline included; 0, 0 for a note
+  std::uint32_t reportEnd = 0;
+  std::uint32_t firstLine = 0;        // its lines are lines[firstLine, firstLine + lineCount)
+  std::uint32_t lineCount = 0;
+  std::uint32_t messageStart = 0;     // its message in texts, in the file's own bytes
+  std::uint32_t messageSize = 0;
+  std::uint32_t suggestionStart = 0;  // a note's suggestion in texts; size 0 for none
+  std::uint32_t suggestionSize = 0;
 };
+inline constexpr std::size_t kPageFindingWords = 9;
+static_assert(sizeof(PageFinding) == kPageFindingWords * 4);
+static_assert(offsetof(PageFinding, lineCount) == 4 * 4 && offsetof(PageFinding, suggestionSize) == 8 * 4);
+
+struct PageResult {
+  char* report = nullptr;  // the report's bytes, exactly as the command line writes them
+  std::uint32_t reportSize = 0;
+  PageFinding* findings = nullptr;  // errors and warnings in report order, then the notes
+  std::uint32_t findingCount = 0;
+  std::int32_t* lines = nullptr;  // line numbers from 1, ascending within a finding
+  std::uint32_t lineCount = 0;
+  char* texts = nullptr;  // the findings' messages and suggestions
+  std::uint32_t textsSize = 0;
+  std::int32_t failed = 0;  // 1 when a stream could not be opened or a read failed
+};
+inline constexpr std::size_t kPageResultWords = 9;
+static_assert(sizeof(PageResult) == kPageResultWords * 4, "the page is 32-bit WebAssembly");
+static_assert(offsetof(PageResult, findingCount) == 3 * 4 && offsetof(PageResult, failed) == 8 * 4);
 
 // Checks animalSize bytes at animal, with the description when
 // hasDescription is non-zero (an empty description is still one).
 extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, const char* description,
                                  std::uint32_t descriptionSize, int hasDescription);
+
+// Every finding kind, in id order, with its explanation, as JSON text:
+// [{"code", "severity", "title", "meaning", "why", "fix", "before", "after"}].
+extern "C" const char* pageCatalogue();

@@ -6,6 +6,7 @@ void setFirstPassDefaults(CheckRecord& record) {
   record.identity.numberAnimalsMax.assign("1");
   record.structure = FileStructure{};
   record.pairs.pairPending = false;
+  record.firstLines = FirstPassLines{};
 }
 
 void setSecondPassDefaults(CheckRecord& record) {
@@ -15,6 +16,7 @@ void setSecondPassDefaults(CheckRecord& record) {
   record.behavior.reproductionChance.assign("0");
 
   record.pairs = PairState{};
+  record.secondLines = SecondPassLines{};
 
   record.terrain = TerrainTally{};
   record.terrain.unallocatedSquares = record.exhibit.exhibitSquares;

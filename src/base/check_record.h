@@ -55,6 +55,7 @@ struct LineTokens {
   char charAfterKey = '\0';       // the character at afterKeyPos ('\0' at the end)
   std::size_t afterValuePos = 0;  // just past the value token (its ninth character if longer)
   char firstKeyChar = '\0';
+  std::int32_t lineNumber = 0;    // the line of the file the text lies on, from 1
 };
 
 // Identity and count settings read by the first pass.
@@ -90,6 +91,39 @@ struct FileStructure {
   bool hasAmbientAnimsWater = false;
 };
 
+// The lines that set what the findings name, counted from 1; 0 where the
+// file has no such line. Each follows its setting's own rule: the line of
+// the value that was kept.
+struct FirstPassLines {
+  std::int32_t animalDensity = 0;
+  std::int32_t bashStrength = 0;
+  std::int32_t family = 0;
+  std::int32_t habitat = 0;
+  std::int32_t nameId = 0;
+  std::int32_t numberAnimalsMin = 0;
+  std::int32_t prefIconId = 0;
+  std::int32_t swims = 0;
+  std::int32_t lcid = 0;
+  // The value line of each habitat's stored value, and of the largest one.
+  std::array<std::int32_t, kHabitatCount> habitatValues{};
+  std::int32_t maxHabitatValue = 0;
+};
+
+struct SecondPassLines {
+  std::int32_t fastRate = 0;
+  std::int32_t mediumRate = 0;
+  std::int32_t slowRate = 0;
+  std::int32_t keeperFoodType = 0;
+  std::int32_t treePref = 0;
+  std::int32_t rockPref = 0;
+  std::int32_t elevationPref = 0;
+  // The value lines of the last pairs whose ids are the animal's own.
+  std::int32_t familyPair = 0;
+  std::int32_t genusPair = 0;
+  std::int32_t nameIdPair = 0;
+  std::int32_t typePair = 0;
+};
+
 // The exhibit the plan is made for.
 struct ExhibitSize {
   std::int32_t exhibitAnimals = 0;
@@ -107,6 +141,7 @@ struct BehaviorSettings {
   bool hasUndefined = false;               // "Undefined" after a key
   bool hasDuplicateBehaviorLines = false;  // two fPlaySetProb... values in a row
   SettingText previousValueToken;          // value token of the previous processed line
+  std::int32_t previousValueLine = 0;      // and the line it stands on
   LineText displayName;                    // the rest of a cName line from its value
   SettingText fastRate;
   SettingText mediumRate;
@@ -166,6 +201,8 @@ struct ItemTally {
   ListText otherItemsList;
 };
 
+struct FindingLog;
+
 // Which input stopped the run: a read or rewind that failed after the file
 // was open. The run ends there rather than report lines it never read.
 enum class ReadFault { None, AnimalRead, AnimalRewind, DescriptionRead };
@@ -174,9 +211,9 @@ enum class ReadFault { None, AnimalRead, AnimalRewind, DescriptionRead };
 struct RunState {
   ReadFault readFault = ReadFault::None;
   int readError = 0;  // the errno of the failed read or rewind
-  // When set, each line of the animal file whose reading printed something
-  // is noted here (see base/line_marks.h); null for the command line.
-  std::FILE* lineMarks = nullptr;
+  // When set, every finding is logged here with its lines (see
+  // findings/finding_log.h); null for the command line.
+  FindingLog* findings = nullptr;
 };
 
 // Records the first fault of a run; later steps do not run after it.
@@ -207,6 +244,8 @@ struct CheckRecord {
   ObjectTally objects;
   ItemTally items;
   ReportScratch report;
+  FirstPassLines firstLines;
+  SecondPassLines secondLines;
 };
 
 // Starting values of the first pass's fields.

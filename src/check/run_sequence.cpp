@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "findings/finding_log.h"
+#include "findings/near_misses.h"
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"
 #include "passes/second_findings.h"
@@ -41,5 +43,20 @@ bool runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description
   printDescription(record, description, out);
   if (!readAll(record)) return false;
   printSummary(record, out);
+  return true;
+}
+
+bool runCheckWithFindings(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out,
+                          FindingLog& log) {
+  record.run.findings = &log;
+  const bool complete = runCheck(record, animalFile, description, out);
+  record.run.findings = nullptr;
+  if (!complete) return false;
+  int error = 0;
+  if (!findNearMisses(animalFile, log, &error)) {
+    noteReadFault(record.run, ReadFault::AnimalRead, error);
+    return false;
+  }
+  linkNearMisses(log);
   return true;
 }

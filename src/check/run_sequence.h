@@ -14,3 +14,12 @@
 // stream is closed here. False when a read or rewind failed: the run stops
 // after the step that met it, and record.run says which file and why.
 bool runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out);
+
+struct FindingLog;
+
+// runCheck with every error and warning logged in log with its lines, and
+// then the near-misses, read from animalFile once more and linked to the
+// findings they explain. The report is the same as runCheck's. A failure to
+// read the file again is a fault of the animal file's reading.
+bool runCheckWithFindings(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out,
+                          FindingLog& log);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "findings/finding_log.h"
 #include "support/temp_stream.h"
 
 // Every allocation through operator new in this test program is counted, so a
@@ -142,68 +143,43 @@ TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
   }
 }
 
-struct LineMark {
-  std::string text;  // the report's bytes the mark covers
-  int line;
-};
-
-std::vector<LineMark> markedOutput(const std::string& animal) {
-  TempStream input(animal);
-  TempStream out;
-  TempStream marks;
-  CheckRecord record;
-  record.run.lineMarks = marks.get();
-  EXPECT_TRUE(runCheck(record, input.get(), nullptr, out.get()));
-  const std::string report = out.contents();
-  std::istringstream listed(marks.contents());
-  std::vector<LineMark> found;
-  long start = 0;
-  long end = 0;
-  int line = 0;
-  while (listed >> start >> end >> line) found.push_back({report.substr(start, end - start), line});
-  return found;
-}
-
-// Every warning printed while a line was read is marked with that line, in
-// both readings, also where the line is long enough to be read in pieces.
-TEST(RunSequence, MarksTheLineEachWarningWasPrintedFor) {
-  const std::string animal =
-      "cAnimalDensity = 5\n"                                  // 1
-      "cAnimalDensity = 6\r\n"                               // 2: differs, first reading
-      "; a note\n"                                           // 3
-      "cSickChance = 200 " + std::string(181, ';') + "cCaptivity = 30\n"  // 4: two pieces
-      "\n"                                                   // 5
-      "[cSuitableObjects]\n"                                 // 6
-      "v 7011\n"                                             // 7
-      "v =x\n"                                               // 8
-      "v = 7011\n"                                           // 9
-      "v = 5x\n";                                            // 10
-  const std::vector<LineMark> marks = markedOutput(animal);
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"*** Warning: There are different cAnimalDensity settings.\n", 2},
-      {"*** Warning: cSickChance setting is greater than 100.\n", 4},
-      {"*** Warning: cCaptivity setting is greater than 20.\n", 4},
-      {"*** Warning: 'v' is missing an '=' after it.\n", 7},
-      {"*** Warning: Recommend space after '=' in 'v ='.\n", 8},
-      {"*** Warning: 'v =' value of '5x' is not a valid number.\n", 10},
-  };
-  ASSERT_EQ(marks.size(), expected.size());
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    EXPECT_EQ(marks[i].text, expected[i].first) << i;
-    EXPECT_EQ(marks[i].line, expected[i].second) << i;
-  }
-}
-
-// Keeping marks changes nothing in the report itself.
-TEST(RunSequence, MarksLeaveTheReportAsItIs) {
+// Logging the findings changes nothing in the report, and the log is the
+// front end's own storage: the run still allocates nothing.
+TEST(RunSequence, LoggedFindingsLeaveTheReportAsItIsAndAllocateNothing) {
   TempStream input(kBusyAnimal);
   TempStream out;
-  TempStream marks;
   CheckRecord record;
-  record.run.lineMarks = marks.get();
-  runCheck(record, input.get(), nullptr, out.get());
+  std::vector<LoggedFinding> findings(64);
+  std::vector<std::int32_t> lines(256);
+  std::vector<EvidenceLine> evidence(64);
+  FindingLog log;
+  log.findings = findings.data();
+  log.findingCapacity = 64;
+  log.lines = lines.data();
+  log.lineCapacity = 256;
+  log.evidence = evidence.data();
+  log.evidenceCapacity = 64;
+  const long before = newCalls.load();
+  EXPECT_TRUE(runCheckWithFindings(record, input.get(), nullptr, out.get(), log));
+  EXPECT_EQ(newCalls.load() - before, 0);
   EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
-  EXPECT_FALSE(marks.contents().empty());
+  EXPECT_GT(log.findingCount, 3u);
+  EXPECT_FALSE(log.overflowed);
+}
+
+// A log too small for the findings says so and keeps what fitted.
+TEST(RunSequence, FullLogSaysItOverflowed) {
+  TempStream input(kBusyAnimal);
+  TempStream out;
+  CheckRecord record;
+  LoggedFinding findings[2];
+  std::int32_t lines[4];
+  EvidenceLine evidence[4];
+  FindingLog log{findings, 2, 0, lines, 4, 0, evidence, 4, 0, false};
+  EXPECT_TRUE(runCheckWithFindings(record, input.get(), nullptr, out.get(), log));
+  EXPECT_EQ(log.findingCount, 2u);
+  EXPECT_TRUE(log.overflowed);
+  EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
 }
 
 // The record of one run is used again by the next: nothing the first file

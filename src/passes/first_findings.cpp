@@ -1,20 +1,25 @@
 #include "passes/first_findings.h"
 
 #include <algorithm>
-#include "base/output.h"
+
 #include "base/wrapping_int.h"
+#include "findings/finding_log.h"
 
 namespace {
 
+void report(const CheckRecord& r, std::FILE* out, FindingId id, const FindingLines& where = {}) {
+  reportFinding(r.run.findings, out, id, {}, where);
+}
+
 void checkBashStrength(CheckRecord& r, std::FILE* out) {
-  if (r.identity.bashStrength.empty()) printLine(out, "***** Error: There is no cBashStrength setting.");
+  if (r.identity.bashStrength.empty()) report(r, out, FindingId::MissingBashStrength, {{r.firstLines.bashStrength}});
 }
 
 void checkFamily(CheckRecord& r, std::FILE* out) {
   if (r.identity.family.empty()) {
-    printLine(out, "***** Error: There is no cFamily setting.");
+    report(r, out, FindingId::MissingFamily, {{r.firstLines.family}});
   } else if (numberOf(r.identity.family) < 5200) {
-    printLine(out, "***** Error: cFamily setting is less than 5200.");
+    report(r, out, FindingId::FamilyBelow5200, {{r.firstLines.family}});
   }
 }
 
@@ -22,70 +27,80 @@ void checkSwimming(CheckRecord& r, std::FILE* out) {
   // Only the exact text 0 means "does not swim"; 00 and -0 count as swimming.
   if (r.identity.swims.empty() || r.identity.swims == "0") return;
   if (!r.structure.hasWaterIdle) {
-    printLine(out, "***** Error: cSwims setting is not 0 but water_idle is not defined.");
+    report(r, out, FindingId::SwimsWithoutWaterIdle, {{r.firstLines.swims}});
   }
   if (!r.structure.hasAmbientAnimsWater) {
-    printLine(out, "***** Error: cSwims is not 0 but there is no [AmbientAnimsWater] section.");
+    report(r, out, FindingId::SwimsWithoutWaterSection, {{r.firstLines.swims}});
   }
 }
 
 void checkNameIdLanguage(CheckRecord& r, std::FILE* out) {
   if (r.identity.nameId == "19000" && r.identity.lcid.empty()) {
-    printLine(out, "***** Error: cNameID is set to 19000 but there is no LCID setting.");
+    report(r, out, FindingId::NameIdWithoutLcid, {{r.firstLines.nameId, r.firstLines.lcid}});
   }
 }
 
 void checkDensity(CheckRecord& r, std::FILE* out) {
   SettingText& density = r.identity.animalDensity;
   if (density.empty()) {
-    printLine(out, "*** Warning: There is no cAnimalDensity setting.");
+    report(r, out, FindingId::MissingAnimalDensity, {{r.firstLines.animalDensity}});
     density.assign("1");
   } else if (numberOf(density) < 1) {
-    printLine(out, "*** Warning: cAnimalDensity setting is less than 1.");
+    report(r, out, FindingId::AnimalDensityBelow1, {{r.firstLines.animalDensity}});
     density.assign("1");
   }
 }
 
 void checkMinimumCount(CheckRecord& r, std::FILE* out) {
   if (!r.identity.numberAnimalsMin.empty()) return;
-  printLine(out, "*** Warning: There is no cNumberAnimalsMin setting.");
+  report(r, out, FindingId::MissingMinAnimals, {{r.firstLines.numberAnimalsMin}});
   r.identity.numberAnimalsMin.assign("1");
 }
 
 void checkEmptySection(CheckRecord& r, std::FILE* out) {
-  if (r.structure.hasEmptySection) printLine(out, "*** Warning: The [] section is unnecessary and could be removed.");
+  if (r.structure.hasEmptySection) report(r, out, FindingId::EmptySection, {{}, {Evidence::EmptySectionHeader}});
 }
 
 void checkStringsIcon(CheckRecord& r, std::FILE* out) {
   if (!r.structure.hasPrefIcon && r.structure.hasStringsSection) {
-    printLine(out, "*** Warning: [f/Characteristics/Strings] section is missing cPrefIcon.");
+    report(r, out, FindingId::StringsWithoutPrefIcon, {{}, {Evidence::StringsHeader}});
   }
 }
 
 void checkCompatibleAnimals(CheckRecord& r, std::FILE* out) {
-  if (!r.structure.hasCompatibleAnimals) printLine(out, "*** Warning: There is no [cCompatibleAnimals] section.");
+  if (!r.structure.hasCompatibleAnimals) report(r, out, FindingId::MissingCompatibleAnimals);
+}
+
+// The warning is about the line that gave each habitat its value.
+void reportAllHabitatsNegative(const CheckRecord& r, std::FILE* out) {
+  reportFinding(r.run.findings, out, FindingId::AllHabitatsNegative);
+  if (r.run.findings == nullptr) return;
+  FindingLog& log = *r.run.findings;
+  if (log.findingCount == 0 || log.findings[log.findingCount - 1].id != FindingId::AllHabitatsNegative) return;
+  for (std::int32_t line : r.firstLines.habitatValues) addFindingLine(log, log.findings[log.findingCount - 1], line);
 }
 
 void checkHabitatValues(CheckRecord& r, std::FILE* out) {
   // Habitats never given are 0, so this needs all 15 given negative values.
   const auto& values = r.structure.habitatValues;
   if (std::all_of(values.begin(), values.end(), [](std::int32_t v) { return v < 0; })) {
-    printLine(out, "*** Warning: All 15 habitats have values < 0 in [cSuitableObjects].");
+    reportAllHabitatsNegative(r, out);
   }
 }
 
 void checkHabitat(CheckRecord& r, std::FILE* out) {
   if (r.identity.habitat.empty()) {
-    printLine(out, "*** Warning: There is no cHabitat setting.");
+    report(r, out, FindingId::MissingHabitat, {{r.firstLines.habitat}});
     return;
   }
   const int habitat = numberOf(r.identity.habitat);
   if (habitat < kFirstHabitatId) {
-    printLine(out, "*** Warning: cHabitat setting is less than 9400.");
+    report(r, out, FindingId::HabitatBelow9400, {{r.firstLines.habitat}});
   } else if (habitat > kLastHabitatId) {
-    printLine(out, "*** Warning: cHabitat setting is greater than 9414.");
+    report(r, out, FindingId::HabitatAbove9414, {{r.firstLines.habitat}});
   } else if (r.structure.habitatValues[habitat - kFirstHabitatId] != r.structure.maxHabitatValue) {
-    printLine(out, "*** Warning: cHabitat does not have max [cSuitableObjects] habitat value.");
+    report(r, out, FindingId::HabitatNotMax,
+           {{r.firstLines.habitat, r.firstLines.habitatValues[habitat - kFirstHabitatId], r.firstLines.maxHabitatValue}});
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "base/line_marks.h"
 #include "base/line_reader.h"
+#include "findings/finding_log.h"
 #include "passes/key_table.h"
 
 namespace {
@@ -16,13 +16,23 @@ struct KeyRule {
 };
 
 // The first value that is not empty is kept; any later value that differs
-// as text, an empty one included, is warned about and ignored.
-void keepFirstNonEmpty(SettingText& field, const SettingText& value, const char* warning, std::FILE* out) {
+// as text, an empty one included, is warned about and ignored. The warning
+// is about the line kept and the line that differs.
+void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLine, FindingId warning,
+                       std::FILE* out) {
+  const SettingText& value = r.line.valueToken;
   if (field.empty()) {
     field = value;
+    fieldLine = r.line.lineNumber;
   } else if (!(value == field)) {
-    std::fprintf(out, "%s\n", warning);
+    reportFinding(r.run.findings, out, warning, {}, {{fieldLine, r.line.lineNumber}});
   }
+}
+
+// A setting whose last line decides: its value and the line it stands on.
+void keepLast(CheckRecord& r, SettingText& field, std::int32_t& fieldLine) {
+  field = r.line.valueToken;
+  fieldLine = r.line.lineNumber;
 }
 
 void enterSection(CheckRecord& r, FirstPassSection section) {
@@ -45,27 +55,33 @@ void readHabitatPair(CheckRecord& r) {
   pairs.pairPending = false;
   if (pairs.pendingObjectId < kFirstHabitatId || pairs.pendingObjectId > kLastHabitatId) return;
   const std::int32_t value = numberOf(r.line.valueToken);
-  r.structure.habitatValues[pairs.pendingObjectId - kFirstHabitatId] = value;
-  if (value > r.structure.maxHabitatValue) r.structure.maxHabitatValue = value;
+  const std::size_t habitat = static_cast<std::size_t>(pairs.pendingObjectId - kFirstHabitatId);
+  r.structure.habitatValues[habitat] = value;
+  r.firstLines.habitatValues[habitat] = r.line.lineNumber;
+  if (value > r.structure.maxHabitatValue) {
+    r.structure.maxHabitatValue = value;
+    r.firstLines.maxHabitatValue = r.line.lineNumber;
+  }
 }
 
 // The keys this pass reads, each with what its line does.
 constexpr KeyRule kFirstPassKeys[] = {
     {"cAnimalDensity",
      [](CheckRecord& r, std::FILE* out) {
-       keepFirstNonEmpty(r.identity.animalDensity, r.line.valueToken,
-                         "*** Warning: There are different cAnimalDensity settings.", out);
+       keepFirstNonEmpty(r, r.identity.animalDensity, r.firstLines.animalDensity, FindingId::DifferentAnimalDensity,
+                         out);
      }},
-    {"cBashStrength", [](CheckRecord& r, std::FILE*) { r.identity.bashStrength = r.line.valueToken; }},
-    {"cFamily", [](CheckRecord& r, std::FILE*) { r.identity.family = r.line.valueToken; }},
+    {"cBashStrength",
+     [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.bashStrength, r.firstLines.bashStrength); }},
+    {"cFamily", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.family, r.firstLines.family); }},
     {"cGenus", [](CheckRecord& r, std::FILE*) { r.identity.genus = r.line.valueToken; }},
-    {"cHabitat", [](CheckRecord& r, std::FILE*) { r.identity.habitat = r.line.valueToken; }},
-    {"cNameID", [](CheckRecord& r, std::FILE*) { r.identity.nameId = r.line.valueToken; }},
+    {"cHabitat", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.habitat, r.firstLines.habitat); }},
+    {"cNameID", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.nameId, r.firstLines.nameId); }},
     {"cNumberAnimalsMax", [](CheckRecord& r, std::FILE*) { r.identity.numberAnimalsMax = r.line.valueToken; }},
     {"cNumberAnimalsMin",
      [](CheckRecord& r, std::FILE* out) {
-       keepFirstNonEmpty(r.identity.numberAnimalsMin, r.line.valueToken,
-                         "*** Warning: There are different cNumberAnimalsMin settings.", out);
+       keepFirstNonEmpty(r, r.identity.numberAnimalsMin, r.firstLines.numberAnimalsMin,
+                         FindingId::DifferentMinAnimals, out);
      }},
     {"cPrefIcon",
      [](CheckRecord& r, std::FILE*) {
@@ -77,19 +93,20 @@ constexpr KeyRule kFirstPassKeys[] = {
     {"cPrefIconID",
      [](CheckRecord& r, std::FILE*) {
        // The first non-empty value stays, silently.
-       if (r.identity.prefIconId.empty()) r.identity.prefIconId = r.line.valueToken;
+       if (r.identity.prefIconId.empty()) keepLast(r, r.identity.prefIconId, r.firstLines.prefIconId);
      }},
-    {"cSwims", [](CheckRecord& r, std::FILE*) { r.identity.swims = r.line.valueToken; }},
+    {"cSwims", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.swims, r.firstLines.swims); }},
     {"water_idle",
      [](CheckRecord& r, std::FILE*) {
        if (!r.line.valueToken.empty()) r.structure.hasWaterIdle = true;
      }},
-    {"LCID", [](CheckRecord& r, std::FILE*) { r.identity.lcid = r.line.valueToken; }},
+    {"LCID", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.lcid, r.firstLines.lcid); }},
     {"Type", [](CheckRecord& r, std::FILE*) { r.identity.typeSetting = r.line.valueToken; }},
     {"[]",
      [](CheckRecord& r, std::FILE*) {
        enterSection(r, FirstPassSection::Other);
        r.structure.hasEmptySection = true;
+       noteEvidence(r.run.findings, Evidence::EmptySectionHeader, r.line.lineNumber);
      }},
     {"[cCompatibleAnimals]",
      [](CheckRecord& r, std::FILE*) {
@@ -101,6 +118,7 @@ constexpr KeyRule kFirstPassKeys[] = {
      [](CheckRecord& r, std::FILE*) {
        enterSection(r, FirstPassSection::Strings);
        r.structure.hasStringsSection = true;
+       noteEvidence(r.run.findings, Evidence::StringsHeader, r.line.lineNumber);
      }},
     {"[AmbientAnimsWater]",
      [](CheckRecord& r, std::FILE*) {
@@ -148,7 +166,7 @@ void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
   LineReader reader(animalFile);
   std::string_view text;
   while (reader.readLine(text)) {
-    // A pair line prints nothing in this pass, so it needs no mark.
+    record.line.lineNumber = reader.lineNumber();
     if (splitPairOpening(record.line, text)) {
       readHabitatPair(record);
       continue;
@@ -156,9 +174,11 @@ void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
     const std::size_t keyStart = keyStartOf(text);
     if (keyStart == std::string_view::npos || !kFirstPassOpenings.mayBegin(text.data() + keyStart)) continue;
     splitKeyAt(record.line, text, keyStart);
-    const long start = reportOffset(record, out);
     dispatchFirstPassKey(record, out);
-    markLine(record, out, start, reader.lineNumber());
   }
   if (reader.failed()) noteReadFault(record.run, ReadFault::AnimalRead, reader.error());
 }
+
+std::size_t firstPassKeyCount() { return std::size(kFirstPassKeys); }
+
+std::string_view firstPassKey(std::size_t i) { return kFirstPassKeys[i].key; }

@@ -1,42 +1,36 @@
 #include "passes/pair_lines.h"
 
-
 #include "base/line_reader.h"
-#include "base/output.h"
+#include "findings/finding_log.h"
 #include "exhibit/object_preferences.h"
 #include "exhibit/terrain_allocation.h"
 
 namespace {
 
-// A line that fails these tests counts as neither line of a pair.
-bool isWellFormedPairLine(const LineTokens& line, std::FILE* out) {
-  if (line.charAfterKey != '=') {
-    printLine(out, "*** Warning: 'v' is missing an '=' after it.");
-    return false;
-  }
-  const std::size_t afterEquals = line.afterKeyPos + 1;
-  if (afterEquals >= line.text.size() || !isBlank(line.text[afterEquals])) {
-    printLine(out, "*** Warning: Recommend space after '=' in 'v ='.");
-    return false;
-  }
-  return true;
+void reportAtLine(const CheckRecord& r, std::FILE* out, FindingId id, std::string_view argument = {}) {
+  reportFinding(r.run.findings, out, id, argument, {{r.line.lineNumber}});
 }
 
-void warnNotANumber(const SettingText& value, std::FILE* out) {
-  std::fprintf(out, "*** Warning: 'v =' value of '%s' is not a valid number.\n", value.c_str());
+// A line that fails these tests counts as neither line of a pair.
+bool isWellFormedPairLine(const CheckRecord& r, std::FILE* out) {
+  const PairLineFault fault = pairLineFault(r.line);
+  if (fault == PairLineFault::MissingEquals) reportAtLine(r, out, FindingId::PairMissingEquals);
+  if (fault == PairLineFault::NoSpaceAfterEquals) reportAtLine(r, out, FindingId::PairNoSpaceAfterEquals);
+  return fault == PairLineFault::None;
 }
 
 // A value must start with a digit or '-', or the pair is dropped. Later
 // characters that are not digits are warned about once, and the value is
 // still used for what atoi makes of it.
-bool isUsablePairValue(const SettingText& value, std::FILE* out) {
+bool isUsablePairValue(const CheckRecord& r, std::FILE* out) {
+  const SettingText& value = r.line.valueToken;
   if (!isDigit(value[0]) && value[0] != '-') {
-    warnNotANumber(value, out);
+    reportAtLine(r, out, FindingId::PairValueNotNumber, value.view());
     return false;
   }
   for (std::size_t i = 1; i < value.size(); ++i) {
     if (!isDigit(value[i])) {
-      warnNotANumber(value, out);
+      reportAtLine(r, out, FindingId::PairValueNotNumber, value.view());
       break;
     }
   }
@@ -47,17 +41,31 @@ bool isUsablePairValue(const SettingText& value, std::FILE* out) {
 // their values are compared as text, in every section, whatever the value.
 void recordIdentityValues(CheckRecord& r, std::int32_t pairValue) {
   PairState& pairs = r.pairs;
+  SecondPassLines& lines = r.secondLines;
+  const std::int32_t line = r.line.lineNumber;
   const SettingText& id = pairs.pendingPairId;
-  if (id == r.identity.family) pairs.familyPairValue = pairValue;
-  if (id == r.identity.genus) pairs.genusPairValue = pairValue;
-  if (id == r.identity.nameId) pairs.nameIdPairValue = pairValue;
-  if (id == r.identity.typeSetting) pairs.typePairValue = pairValue;
+  if (id == r.identity.family) {
+    pairs.familyPairValue = pairValue;
+    lines.familyPair = line;
+  }
+  if (id == r.identity.genus) {
+    pairs.genusPairValue = pairValue;
+    lines.genusPair = line;
+  }
+  if (id == r.identity.nameId) {
+    pairs.nameIdPairValue = pairValue;
+    lines.nameIdPair = line;
+  }
+  if (id == r.identity.typeSetting) {
+    pairs.typePairValue = pairValue;
+    lines.typePair = line;
+  }
 }
 
 void completePair(CheckRecord& r, std::FILE* out) {
   PairState& pairs = r.pairs;
   pairs.pairPending = false;
-  if (!isUsablePairValue(r.line.valueToken, out)) return;
+  if (!isUsablePairValue(r, out)) return;
   const std::int32_t pairValue = numberOf(r.line.valueToken);
   recordIdentityValues(r, pairValue);
   if (pairValue <= 0) return;
@@ -65,6 +73,7 @@ void completePair(CheckRecord& r, std::FILE* out) {
   switch (r.behavior.secondPassSection) {
     case SecondPassSection::CompatibleTerrain:
       tallyTerrain(r, id, pairValue);
+      noteEvidence(r.run.findings, Evidence::TalliedTerrain, r.line.lineNumber);
       break;
     case SecondPassSection::SuitableObjects:
       // As text, whether or not the catalogue knows the id.
@@ -79,8 +88,15 @@ void completePair(CheckRecord& r, std::FILE* out) {
 
 }  // namespace
 
+PairLineFault pairLineFault(const LineTokens& line) {
+  if (line.charAfterKey != '=') return PairLineFault::MissingEquals;
+  const std::size_t afterEquals = line.afterKeyPos + 1;
+  if (afterEquals >= line.text.size() || !isBlank(line.text[afterEquals])) return PairLineFault::NoSpaceAfterEquals;
+  return PairLineFault::None;
+}
+
 void readPairLine(CheckRecord& record, std::FILE* out) {
-  if (!isWellFormedPairLine(record.line, out)) return;
+  if (!isWellFormedPairLine(record, out)) return;
   if (!record.pairs.pairPending) {
     // Copied by assign, word and length as they were written: a copy of the
     // whole object would wait for those writes on every pair.

@@ -1,24 +1,28 @@
 #include "passes/second_findings.h"
 
-#include "base/output.h"
+#include "findings/finding_log.h"
 
 namespace {
+
+void report(const CheckRecord& r, std::FILE* out, FindingId id, const FindingLines& where = {}) {
+  reportFinding(r.run.findings, out, id, {}, where);
+}
 
 void checkLcidSection(const CheckRecord& r, std::FILE* out) {
   const SettingText& lcid = r.identity.lcid;
   if (!lcid.empty() && !r.behavior.hasLcidSection) {
-    std::fprintf(out, "***** Error: LCID is set to %s but [%s] section does not exist.\n", lcid.c_str(), lcid.c_str());
+    reportFinding(r.run.findings, out, FindingId::LcidSectionMissing, lcid.view(), {{r.firstLines.lcid}});
   }
 }
 
 void checkKeeperFood(const CheckRecord& r, std::FILE* out) {
   if (r.behavior.keeperFoodType.empty()) {
-    printLine(out, "*** Warning: cKeeperFoodType has no number setting in an Integers section.");
+    report(r, out, FindingId::MissingKeeperFood, {{}, {Evidence::IgnoredKeeperFood}});
   }
 }
 
 void checkFastRate(const CheckRecord& r, std::FILE* out) {
-  if (r.behavior.fastRate.empty()) printLine(out, "*** Warning: cFastRate has no setting.");
+  if (r.behavior.fastRate.empty()) report(r, out, FindingId::MissingFastRate, {{r.secondLines.fastRate}});
 }
 
 // The rates must not rise from fast to medium to slow; an empty rate skips
@@ -26,38 +30,44 @@ void checkFastRate(const CheckRecord& r, std::FILE* out) {
 void checkMediumRate(const CheckRecord& r, std::FILE* out) {
   const BehaviorSettings& b = r.behavior;
   if (b.mediumRate.empty()) {
-    printLine(out, "*** Warning: cMediumRate has no setting.");
+    report(r, out, FindingId::MissingMediumRate, {{r.secondLines.mediumRate}});
   } else if (!b.fastRate.empty() && numberOf(b.mediumRate) > numberOf(b.fastRate)) {
-    printLine(out, "*** Warning: cMediumRate setting is greater than cFastRate setting.");
+    report(r, out, FindingId::MediumRateAboveFastRate, {{r.secondLines.mediumRate, r.secondLines.fastRate}});
   }
 }
 
 void checkSlowRate(const CheckRecord& r, std::FILE* out) {
   const BehaviorSettings& b = r.behavior;
   if (b.slowRate.empty()) {
-    printLine(out, "*** Warning: cSlowRate has no setting.");
+    report(r, out, FindingId::MissingSlowRate, {{r.secondLines.slowRate}});
   } else if (!b.mediumRate.empty() && numberOf(b.slowRate) > numberOf(b.mediumRate)) {
-    printLine(out, "*** Warning: cSlowRate setting is greater than cMediumRate setting.");
+    report(r, out, FindingId::SlowRateAboveMediumRate, {{r.secondLines.slowRate, r.secondLines.mediumRate}});
   }
 }
 
+// The sum is made of the tallied pairs; with none, the sections are where
+// they belong.
+Evidence terrainEvidence(const CheckRecord& r) {
+  return r.terrain.terrainSum != 0 ? Evidence::TalliedTerrain : Evidence::CompatibleTerrainHeader;
+}
+
 void checkTerrainSum(const CheckRecord& r, std::FILE* out) {
-  if (r.terrain.terrainSum != 100) printLine(out, "*** Warning: Terrain sum does not equal 100.");
+  if (r.terrain.terrainSum != 100) report(r, out, FindingId::TerrainSumNot100, {{}, {terrainEvidence(r)}});
 }
 
 void checkLikedTerrain(const CheckRecord& r, std::FILE* out) {
-  if (r.terrain.bestTerrainValue <= 0) printLine(out, "*** Warning: There is no liked terrain.");
+  if (r.terrain.bestTerrainValue <= 0) report(r, out, FindingId::NoLikedTerrain, {{}, {Evidence::CompatibleTerrainHeader}});
 }
 
 void checkFoliage(const CheckRecord& r, std::FILE* out) {
   if (r.behavior.treePref > 0 && r.objects.bestPlantScore <= 0) {
-    printLine(out, "*** Warning: Animal needs foliage but there is no liked foliage.");
+    report(r, out, FindingId::NoLikedFoliage, {{r.secondLines.treePref}, {Evidence::SuitableObjectsHeader}});
   }
 }
 
 void checkRocks(const CheckRecord& r, std::FILE* out) {
   if (r.behavior.rockPref > 0 && r.objects.bestRockScore <= 0) {
-    printLine(out, "*** Warning: Animal needs rocks but there is no liked rock.");
+    report(r, out, FindingId::NoLikedRock, {{r.secondLines.rockPref}, {Evidence::SuitableObjectsHeader}});
   }
 }
 
@@ -65,23 +75,27 @@ void checkIdentitySum(const CheckRecord& r, std::FILE* out) {
   // Each term comes from at most 8 characters, so the sum stays in range.
   const PairState& p = r.pairs;
   if (p.familyPairValue + p.genusPairValue + p.typePairValue + p.nameIdPairValue < 0) {
-    printLine(out, "*** Warning: Sum of family, genus, and animal id/type values are < 0.");
+    const SecondPassLines& lines = r.secondLines;
+    report(r, out, FindingId::IdentityValuesNegative,
+           {{lines.familyPair, lines.genusPair, lines.typePair, lines.nameIdPair}});
   }
 }
 
 void checkPrefIcon(const CheckRecord& r, std::FILE* out) {
   if (r.identity.prefIconId.empty()) {
-    printLine(out, "*** Warning: cPrefIconID has no setting.");
+    report(r, out, FindingId::MissingPrefIconId, {{r.firstLines.prefIconId}});
   } else if (!r.pairs.prefIconListed) {
-    std::fprintf(out, "*** Warning: cPrefIconID %s is not in [cSuitableObjects] with value > 0.\n",
-                 r.identity.prefIconId.c_str());
+    reportFinding(r.run.findings, out, FindingId::PrefIconNotLiked, r.identity.prefIconId.view(),
+                  {{r.firstLines.prefIconId}, {Evidence::SuitableObjectsHeader}});
   }
 }
 
 void checkMarkers(const CheckRecord& r, std::FILE* out) {
-  if (r.behavior.hasUndefined) printLine(out, "*** Warning: uca/ai file contains the word 'Undefined'.");
-  if (r.behavior.hasFPlay) printLine(out, "*** Warning: uca/ai file contains 'fPlay()'.");
-  if (r.behavior.hasDuplicateBehaviorLines) printLine(out, "*** Warning: BehaviorSet sections contain duplicate lines.");
+  if (r.behavior.hasUndefined) report(r, out, FindingId::ContainsUndefined, {{}, {Evidence::UndefinedWord}});
+  if (r.behavior.hasFPlay) report(r, out, FindingId::ContainsFPlay, {{}, {Evidence::FPlayValue}});
+  if (r.behavior.hasDuplicateBehaviorLines) {
+    report(r, out, FindingId::DuplicateBehaviorLines, {{}, {Evidence::DuplicateBehavior}});
+  }
 }
 
 using Finding = void (*)(const CheckRecord&, std::FILE*);

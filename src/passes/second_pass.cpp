@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "base/line_marks.h"
 #include "base/line_reader.h"
+#include "findings/finding_log.h"
 #include "passes/key_table.h"
 #include "passes/pair_lines.h"
 
@@ -20,37 +20,54 @@ bool isLcidHeader(const LineTokens& line, const SettingText& lcid) {
 void watchMarkers(CheckRecord& r) {
   const LineTokens& line = r.line;
   BehaviorSettings& b = r.behavior;
+  FindingLog* log = r.run.findings;
   if (line.valueToken == "fPlay()") {
     b.hasFPlay = true;
-  } else if (!b.hasUndefined && textFrom(line, line.afterKeyPos).find("Undefined") != std::string_view::npos) {
+    noteEvidence(log, Evidence::FPlayValue, line.lineNumber);
+  } else if ((!b.hasUndefined || log != nullptr) &&
+             textFrom(line, line.afterKeyPos).find("Undefined") != std::string_view::npos) {
     // Everything after the key is searched: the value, later words, a
-    // comment. Once the word is found, no later line can change the flag.
+    // comment. Once the word is found, no later line can change the flag;
+    // only a log of the lines that hold it looks further.
     b.hasUndefined = true;
+    noteEvidence(log, Evidence::UndefinedWord, line.lineNumber);
   }
   // A value word that begins "fPlaySetProb" fills the token with "fPlaySet" and
   // leaves "Prob" at afterValuePos. Two such lines in a row repeat a behaviour.
   if (line.valueToken == "fPlaySet" && textFrom(line, line.afterValuePos).starts_with("Prob") &&
       line.valueToken == b.previousValueToken) {
     b.hasDuplicateBehaviorLines = true;
+    noteEvidence(log, Evidence::DuplicateBehavior, b.previousValueLine);
+    noteEvidence(log, Evidence::DuplicateBehavior, line.lineNumber);
   }
   // Copied by assign, word and length as they were written: a copy of the
   // whole object would wait for those writes on every line.
   b.previousValueToken.assign(line.valueToken);
+  b.previousValueLine = line.lineNumber;
 }
 
-void rangeTest(std::string_view key, const SettingText& value, std::FILE* out, std::int32_t* store) {
-  const int keyLength = static_cast<int>(key.size());
+// A warning about the current line, naming its key.
+void reportAtLine(const CheckRecord& r, std::FILE* out, FindingId id, std::string_view key = {}) {
+  reportFinding(r.run.findings, out, id, key, {{r.line.lineNumber}});
+}
+
+void rangeTest(const CheckRecord& r, std::string_view key, std::FILE* out, std::int32_t* store,
+               std::int32_t* storeLine) {
+  const SettingText& value = r.line.valueToken;
   if (value.empty()) {
-    std::fprintf(out, "*** Warning: %.*s has no setting.\n", keyLength, key.data());
+    reportAtLine(r, out, FindingId::SettingEmpty, key);
     return;
   }
   const std::int32_t n = numberOf(value);
-  if (store != nullptr) *store = n;
+  if (store != nullptr) {
+    *store = n;
+    *storeLine = r.line.lineNumber;
+  }
   if (n > 100) {
     // A stored value above 100 stays as it is.
-    std::fprintf(out, "*** Warning: %.*s setting is greater than 100.\n", keyLength, key.data());
+    reportAtLine(r, out, FindingId::SettingAbove100, key);
   } else if (n < 0) {
-    std::fprintf(out, "*** Warning: %.*s setting is less than 0.\n", keyLength, key.data());
+    reportAtLine(r, out, FindingId::SettingBelow0, key);
     if (store != nullptr) *store = 0;
   }
 }
@@ -58,6 +75,12 @@ void rangeTest(std::string_view key, const SettingText& value, std::FILE* out, s
 // Only the exact text 0 leaves a flag alone; an empty value or 00 sets it.
 void setAbility(bool& flag, const SettingText& value) {
   if (!(value == "0")) flag = true;
+}
+
+// A setting whose last line decides: its value and the line it stands on.
+void keepLast(CheckRecord& r, SettingText& field, std::int32_t& fieldLine) {
+  field = r.line.valueToken;
+  fieldLine = r.line.lineNumber;
 }
 
 void enterSection(CheckRecord& r, SecondPassSection section) {
@@ -83,7 +106,7 @@ struct KeyRule {
 };
 
 void plainRangeTest(CheckRecord& r, std::string_view key, std::FILE* out) {
-  rangeTest(key, r.line.valueToken, out, nullptr);
+  rangeTest(r, key, out, nullptr, nullptr);
 }
 
 constexpr KeyRule kSecondPassKeys[] = {
@@ -91,9 +114,7 @@ constexpr KeyRule kSecondPassKeys[] = {
     {"cCaptivity",
      [](CheckRecord& r, std::string_view, std::FILE* out) {
        const SettingText& value = r.line.valueToken;
-       if (!value.empty() && numberOf(value) > 20) {
-         std::fprintf(out, "*** Warning: cCaptivity setting is greater than 20.\n");
-       }
+       if (!value.empty() && numberOf(value) > 20) reportAtLine(r, out, FindingId::CaptivityAbove20);
      }},
     {"cChaseAnimalChance", plainRangeTest},
     {"cClimbsCliffs",
@@ -103,14 +124,15 @@ constexpr KeyRule kSecondPassKeys[] = {
     {"cEatVegetationChance", plainRangeTest},
     {"cElevationPref",
      [](CheckRecord& r, std::string_view key, std::FILE* out) {
-       rangeTest(key, r.line.valueToken, out, &r.behavior.elevationPref);
+       rangeTest(r, key, out, &r.behavior.elevationPref, &r.secondLines.elevationPref);
      }},
-    {"cFastRate", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.fastRate = r.line.valueToken; }},
+    {"cFastRate",
+     [](CheckRecord& r, std::string_view, std::FILE*) { keepLast(r, r.behavior.fastRate, r.secondLines.fastRate); }},
     {"cHabitatPreference", plainRangeTest},
     {"cHabitatSize",
      [](CheckRecord& r, std::string_view, std::FILE* out) {
        // Compared as text: "0100" and "100.0" are not the expected setting.
-       if (!(r.line.valueToken == "100")) std::fprintf(out, "*** Warning: cHabitatSize is not set to 100.\n");
+       if (!(r.line.valueToken == "100")) reportAtLine(r, out, FindingId::HabitatSizeNot100);
      }},
     {"cHappyReproduceThreshold",
      [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.happyReproduceThreshold = r.line.valueToken; }},
@@ -120,28 +142,40 @@ constexpr KeyRule kSecondPassKeys[] = {
      [](CheckRecord& r, std::string_view, std::FILE*) { setAbility(r.behavior.isJumper, r.line.valueToken); }},
     {"cKeeperFoodType",
      [](CheckRecord& r, std::string_view, std::FILE*) {
-       if (isDigit(r.line.valueToken[0])) r.behavior.keeperFoodType = r.line.valueToken;
+       if (isDigit(r.line.valueToken[0])) {
+         keepLast(r, r.behavior.keeperFoodType, r.secondLines.keeperFoodType);
+       } else {
+         noteEvidence(r.run.findings, Evidence::IgnoredKeeperFood, r.line.lineNumber);
+       }
      }},
-    {"cMediumRate", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.mediumRate = r.line.valueToken; }},
+    {"cMediumRate",
+     [](CheckRecord& r, std::string_view, std::FILE*) { keepLast(r, r.behavior.mediumRate, r.secondLines.mediumRate); }},
     {"cName", [](CheckRecord& r, std::string_view, std::FILE*) { takeDisplayName(r); }},
     {"cOffspring", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.offspring = r.line.valueToken; }},
     {"cReproductionChance",
      [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.reproductionChance = r.line.valueToken; }},
     {"cRockPref",
      [](CheckRecord& r, std::string_view key, std::FILE* out) {
-       rangeTest(key, r.line.valueToken, out, &r.behavior.rockPref);
+       rangeTest(r, key, out, &r.behavior.rockPref, &r.secondLines.rockPref);
      }},
     {"cSickChance", plainRangeTest},
-    {"cSlowRate", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.slowRate = r.line.valueToken; }},
+    {"cSlowRate",
+     [](CheckRecord& r, std::string_view, std::FILE*) { keepLast(r, r.behavior.slowRate, r.secondLines.slowRate); }},
     {"cTreePref",
      [](CheckRecord& r, std::string_view key, std::FILE* out) {
-       rangeTest(key, r.line.valueToken, out, &r.behavior.treePref);
+       rangeTest(r, key, out, &r.behavior.treePref, &r.secondLines.treePref);
      }},
     {"[1033]", [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::English); }},
     {"[cSuitableObjects]",
-     [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::SuitableObjects); }},
+     [](CheckRecord& r, std::string_view, std::FILE*) {
+       enterSection(r, SecondPassSection::SuitableObjects);
+       noteEvidence(r.run.findings, Evidence::SuitableObjectsHeader, r.line.lineNumber);
+     }},
     {"[cCompatibleTerrain]",
-     [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::CompatibleTerrain); }},
+     [](CheckRecord& r, std::string_view, std::FILE*) {
+       enterSection(r, SecondPassSection::CompatibleTerrain);
+       noteEvidence(r.run.findings, Evidence::CompatibleTerrainHeader, r.line.lineNumber);
+     }},
     // 'v' lines are handled before the table is looked at: see dispatchSecondPassKey.
 };
 
@@ -174,16 +208,19 @@ void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
     // the pair rules, past the tests of its key.
     const bool opensPair = splitPairOpening(record.line, text);
     if (!opensPair && !splitKey(record.line, text)) continue;
+    record.line.lineNumber = reader.lineNumber();
     splitValue(record.line);
     if (!opensPair && isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
     watchMarkers(record);
-    const long start = reportOffset(record, out);
     if (opensPair) {
       readPairLine(record, out);
     } else {
       dispatchSecondPassKey(record, out);
     }
-    markLine(record, out, start, reader.lineNumber());
   }
   if (reader.failed()) noteReadFault(record.run, ReadFault::AnimalRead, reader.error());
 }
+
+std::size_t secondPassKeyCount() { return std::size(kSecondPassKeys); }
+
+std::string_view secondPassKey(std::size_t i) { return kSecondPassKeys[i].key; }

@@ -3,19 +3,17 @@
 (function (ns) {
   "use strict";
 
-  // PageResult in page_check.h: five 32-bit words.
-  const kResultWords = 5;
+  // PageResult and PageFinding in page_check.h, as 32-bit words.
+  const kResultWords = 9;
+  const kFindingWords = 9;
 
-  // "START END LINE\n" per animal-file line whose reading printed something.
-  function parseMarks(text) {
-    const marks = [];
-    for (const row of text.split("\n")) {
-      if (row === "") continue;
-      const [start, end, line] = row.split(" ").map(Number);
-      marks.push({ start, end, line });
-    }
-    return marks;
-  }
+  // The findings printed at the line that drew them: the report has always
+  // linked these to their line (the last of their lines, the one that differs).
+  const kAtLineCodes = new Set([
+    "different-animal-density", "different-min-animals", "setting-empty", "setting-above-100",
+    "setting-below-0", "captivity-above-20", "habitat-size-not-100", "pair-missing-equals",
+    "pair-no-space-after-equals", "pair-value-not-number",
+  ]);
 
   function copyIn(module, bytes) {
     const pointer = module._malloc(Math.max(1, bytes.length));
@@ -23,10 +21,49 @@
     return pointer;
   }
 
-  // Resolves to { check(animalBytes, descriptionBytesOrNull) } once the
-  // module is compiled; createModule is the emscripten factory.
+  function readCatalogue(module) {
+    const heap = module.HEAPU8;
+    const start = module._pageCatalogue();
+    let end = start;
+    while (heap[end] !== 0) end += 1;
+    return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(start, end)));
+  }
+
+  // Each finding: { code, severity, start, end, lines, message, suggestion },
+  // message and suggestion as the file's own bytes.
+  function readFindings(heap, words, catalogue) {
+    const rows = new Uint32Array(heap.buffer, words[2], words[3] * kFindingWords);
+    const lines = new Int32Array(heap.buffer, words[4], words[5]);
+    const texts = heap.subarray(words[6], words[6] + words[7]);
+    const findings = [];
+    for (let i = 0; i < words[3]; i += 1) {
+      const w = rows.subarray(i * kFindingWords, (i + 1) * kFindingWords);
+      const kind = catalogue[w[0]];
+      findings.push({
+        code: kind.code,
+        severity: kind.severity,
+        start: w[1],
+        end: w[2],
+        lines: Array.from(lines.subarray(w[3], w[3] + w[4])),
+        message: texts.slice(w[5], w[5] + w[6]),
+        suggestion: texts.slice(w[7], w[7] + w[8]),
+      });
+    }
+    return findings;
+  }
+
+  // The line links of the report: { start, end, line } in report order.
+  function marksOf(findings) {
+    return findings
+      .filter((f) => kAtLineCodes.has(f.code) && f.lines.length > 0 && f.end > f.start)
+      .map((f) => ({ start: f.start, end: f.end, line: f.lines[f.lines.length - 1] }));
+  }
+
+  // Resolves to { check(animalBytes, descriptionBytesOrNull), catalogue }
+  // once the module is compiled; createModule is the emscripten factory.
   async function loadChecker(createModule = globalThis.createCheckerModule) {
     const module = await createModule();
+    const catalogue = readCatalogue(module);
     function check(animal, description) {
       const animalPointer = copyIn(module, animal);
       const descriptionPointer = description ? copyIn(module, description) : 0;
@@ -40,11 +77,11 @@
       const heap = module.HEAPU8;
       const words = new Uint32Array(heap.buffer, resultPointer, kResultWords);
       const report = heap.slice(words[0], words[0] + words[1]);
-      const marks = parseMarks(new TextDecoder("ascii").decode(heap.subarray(words[2], words[2] + words[3])));
-      return { report, marks, failed: words[4] !== 0, checkMs };
+      const findings = readFindings(heap, words, catalogue);
+      return { report, findings, marks: marksOf(findings), failed: words[8] !== 0, checkMs };
     }
-    return { check };
+    return { check, catalogue };
   }
 
-  ns.checker = { loadChecker, parseMarks };
+  ns.checker = { loadChecker, marksOf };
 })((globalThis.AnimalCheck ??= {}));

@@ -1,0 +1,31 @@
+// One file's findings as the linter and the tests use them: the core's log
+// over storage that grows until everything fits.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/check_record.h"
+#include "findings/finding_log.h"
+
+struct FileFinding {
+  FindingId id;
+  std::string message;      // without the report's prefix and newline
+  std::string reportText;   // the bytes of the report it printed, its newline included; empty for a note
+  std::vector<std::int32_t> lines;  // ascending
+  std::string suggestion;   // notes only; empty for none
+};
+
+struct FileFindings {
+  bool complete = false;   // false when a read or seek failed (see fault)
+  ReadFault fault = ReadFault::None;
+  int error = 0;           // errno of that failure
+  std::string report;      // the report exactly as the command line prints it
+  std::vector<FileFinding> findings;  // errors and warnings in the report's order, then notes in file order
+};
+
+// Checks animal (and description, which may be null) with every finding
+// logged; both streams must be at their start and able to seek.
+FileFindings checkWithFindings(std::FILE* animal, std::FILE* description);

@@ -1,0 +1,153 @@
+#include "lint/file_findings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_stream.h"
+
+namespace {
+
+FileFindings findingsOf(const std::string& animal) {
+  TempStream input(animal);
+  return checkWithFindings(input.get(), nullptr);
+}
+
+// The lines of the finding with code, or {-1} when there is none.
+std::vector<std::int32_t> linesOf(const FileFindings& found, std::string_view code) {
+  for (const FileFinding& finding : found.findings) {
+    if (findingKind(finding.id).code == code) return finding.lines;
+  }
+  return {-1};
+}
+
+struct LinesCase {
+  const char* animal;
+  const char* code;
+  std::vector<std::int32_t> lines;
+};
+
+// Every finding points at the lines that make it; the rows are small files
+// that draw the finding, with the lines it must name.
+const LinesCase kLinesCases[] = {
+    // Repeated settings that differ: the kept line and the line that differs.
+    {"cAnimalDensity = 5\ncAnimalDensity = 5\ncAnimalDensity = 6\n", "different-animal-density", {1, 3}},
+    {"cNumberAnimalsMin =\ncNumberAnimalsMin = 2\n; x\ncNumberAnimalsMin = 3\n", "different-min-animals", {2, 4}},
+    // A setting that is missing: no line; given empty: its line.
+    {"cFamily = 5300\n", "missing-bash-strength", {}},
+    {"cBashStrength =\n", "missing-bash-strength", {1}},
+    {"cFamily = 5300\n\ncFamily = 5100\n", "family-below-5200", {3}},
+    {"a = 1\ncSwims = 1\n", "swims-without-water-idle", {2}},
+    {"a = 1\ncSwims = 1\n", "swims-without-water-section", {2}},
+    {"cNameID = 19000\nLCID =\n", "name-id-without-lcid", {1, 2}},
+    {"x = 1\ncAnimalDensity = 0\n", "animal-density-below-1", {2}},
+    {"[]\n[a]\n[]\n", "empty-section", {1, 3}},
+    {"[f/Characteristics/Strings]\ncName = x\n", "strings-without-pref-icon", {1}},
+    {"cHabitat = 9399\n", "habitat-below-9400", {1}},
+    {"cHabitat = 9415\n", "habitat-above-9414", {1}},
+    // The habitat named, its own value and the larger one.
+    {"cHabitat = 9401\n[cSuitableObjects]\nv = 9401\nv = 10\nv = 9402\nv = 80\n", "habitat-not-max", {1, 4, 6}},
+    // Second reading, at the line.
+    {"cSickChance =\n", "setting-empty", {1}},
+    {"x = 1\ncTreePref = 150\n", "setting-above-100", {2}},
+    {"x = 1\ncDeathChance = -1\n", "setting-below-0", {2}},
+    {"cCaptivity = 21\n", "captivity-above-20", {1}},
+    {"cHabitatSize = 0100\n", "habitat-size-not-100", {1}},
+    {"[cSuitableObjects]\nv 5\n", "pair-missing-equals", {2}},
+    {"[cSuitableObjects]\nv =5\n", "pair-no-space-after-equals", {2}},
+    {"[cSuitableObjects]\nv = 5\nv = 5x\n", "pair-value-not-number", {3}},
+    // After the second reading.
+    {"LCID = 1031\n[1033]\n", "lcid-section-missing", {1}},
+    {"cKeeperFoodType = x3\n", "missing-keeper-food", {1}},
+    {"cFastRate =\n", "missing-fast-rate", {1}},
+    {"cMediumRate = 9\ncFastRate = 5\n", "medium-rate-above-fast-rate", {1, 2}},
+    {"cSlowRate = 9\ncMediumRate = 5\n", "slow-rate-above-medium-rate", {1, 2}},
+    {"[cCompatibleTerrain]\nv = 0\nv = 60\nv = 1\nv = 30\n", "terrain-sum-not-100", {3, 5}},
+    {"x = 1\n[cCompatibleTerrain]\nv = 0\nv = 0\n", "no-liked-terrain", {2}},
+    {"x = 1\n[cCompatibleTerrain]\nv = 0\nv = 0\n", "terrain-sum-not-100", {2}},
+    {"cTreePref = 40\n[cSuitableObjects]\nv = 9999\nv = 5\n", "no-liked-foliage", {1, 2}},
+    {"cRockPref = 40\n[cSuitableObjects]\n", "no-liked-rock", {1, 2}},
+    {"cFamily = 5300\ncGenus = 6000\n[a]\nv = 5300\nv = -10\nv = 6000\nv = 2\n", "identity-values-negative", {5, 7}},
+    {"cPrefIconID =\n", "missing-pref-icon-id", {1}},
+    {"x = 1\ncPrefIconID = 6100\n[cSuitableObjects]\nv = 6100\nv = 0\n", "pref-icon-not-liked", {2, 3}},
+    {"a = Undefined\nb = 2\n; Undefined\nc = 1 ; Undefined\n", "contains-undefined", {1, 4}},
+    {"a = fPlay()\nb = fPlay()\n", "contains-fplay", {1, 2}},
+    {"a = fPlaySetProbA\nb = 1\nc = fPlaySetProbB\nd = fPlaySetProbC\n", "duplicate-behavior-lines", {3, 4}},
+    // A missing setting whose near-miss is in the file names that line.
+    {"cBashStrength = 1\ncFamilly = 5212\n", "missing-family", {2}},
+    {"x = 1\n[cCompatibleTerain]\nv = 1\nv = 100\n", "no-liked-terrain", {2}},
+};
+
+TEST(FileFindings, EachFindingNamesItsLines) {
+  for (const LinesCase& row : kLinesCases) {
+    EXPECT_EQ(linesOf(findingsOf(row.animal), row.code), row.lines) << row.code << " in\n" << row.animal;
+  }
+}
+
+// A line read in pieces is one line: its pieces share its number.
+TEST(FileFindings, LinesCountLineFeedsNotPieces) {
+  const std::string animal = "x = 1\r\ncSickChance = 200 " + std::string(181, ';') + "cCaptivity = 30\r\ncTreePref = -1\r\r\n";
+  const FileFindings found = findingsOf(animal);
+  EXPECT_EQ(linesOf(found, "setting-above-100"), std::vector<std::int32_t>{2});
+  EXPECT_EQ(linesOf(found, "captivity-above-20"), std::vector<std::int32_t>{2});
+  EXPECT_EQ(linesOf(found, "setting-below-0"), std::vector<std::int32_t>{3});
+}
+
+std::vector<std::string> reportFindingLines(const std::string& report) {
+  std::vector<std::string> lines;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("***** Error: ") || line.starts_with("*** Warning: ")) lines.push_back(line + "\n");
+  }
+  return lines;
+}
+
+// On every golden case the logged errors and warnings are the report's, in
+// its order, each with the bytes it printed and the message without its
+// prefix; the notes come after them.
+TEST(FileFindings, ErrorsAndWarningsAreExactlyTheReports) {
+  for (const char* dir : {ANIMAL_CHECK_GOLDEN_DIR, ANIMAL_CHECK_EXAMPLES_DIR}) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.path().extension() != ".uca") continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      const std::string animal((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      const FileFindings found = findingsOf(animal);
+      ASSERT_TRUE(found.complete);
+      EXPECT_EQ(found.report, checkOutput(animal)) << entry.path();
+      std::vector<std::string> logged;
+      bool notesBegun = false;
+      for (const FileFinding& finding : found.findings) {
+        const Severity severity = findingKind(finding.id).severity;
+        if (severity == Severity::Note) {
+          notesBegun = true;
+          continue;
+        }
+        EXPECT_FALSE(notesBegun) << entry.path();
+        logged.push_back(finding.reportText);
+        EXPECT_EQ(std::string(severityPrefix(severity)) + finding.message + "\n", finding.reportText);
+      }
+      EXPECT_EQ(logged, reportFindingLines(found.report)) << entry.path();
+    }
+  }
+}
+
+// A file with more findings than a first log holds still has each of them.
+TEST(FileFindings, LogGrowsToHoldEveryFinding) {
+  std::string animal = "[cSuitableObjects]\n";
+  for (int i = 0; i < 3000; ++i) animal += "v=1\n";
+  const FileFindings found = findingsOf(animal);
+  EXPECT_EQ(found.findings.size(), reportFindingLines(found.report).size());
+  std::vector<std::int32_t> pairLines;
+  for (const FileFinding& finding : found.findings) {
+    if (finding.id == FindingId::PairNoSpaceAfterEquals) pairLines.push_back(finding.lines.at(0));
+  }
+  ASSERT_EQ(pairLines.size(), 3000u);
+  EXPECT_EQ(pairLines.front(), 2);
+  EXPECT_EQ(pairLines.back(), 3001);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Every kind of finding the checker can make, with its stable id.
+//
+// The report's errors and warnings are printed from this table, so a text
+// the report can print always has an id, and through it an explanation.
+// Notes are the near-misses: the command line never prints them. Ids are
+// released names: an id is never renamed or given to another finding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+enum class Severity : std::uint8_t { Error, Warning, Note };
+
+// In the order of the table in finding_kinds.cpp.
+enum class FindingId : std::uint8_t {
+  // Printed by the first pass at the line that differs.
+  DifferentAnimalDensity,
+  DifferentMinAnimals,
+  // The first findings, in the order they are tested.
+  MissingBashStrength,
+  MissingFamily,
+  FamilyBelow5200,
+  SwimsWithoutWaterIdle,
+  SwimsWithoutWaterSection,
+  NameIdWithoutLcid,
+  MissingAnimalDensity,
+  AnimalDensityBelow1,
+  MissingMinAnimals,
+  EmptySection,
+  StringsWithoutPrefIcon,
+  MissingCompatibleAnimals,
+  AllHabitatsNegative,
+  MissingHabitat,
+  HabitatBelow9400,
+  HabitatAbove9414,
+  HabitatNotMax,
+  // Printed by the second pass at the line.
+  SettingEmpty,
+  SettingAbove100,
+  SettingBelow0,
+  CaptivityAbove20,
+  HabitatSizeNot100,
+  PairMissingEquals,
+  PairNoSpaceAfterEquals,
+  PairValueNotNumber,
+  // The second findings, in the order they are tested.
+  LcidSectionMissing,
+  MissingKeeperFood,
+  MissingFastRate,
+  MissingMediumRate,
+  MediumRateAboveFastRate,
+  MissingSlowRate,
+  SlowRateAboveMediumRate,
+  TerrainSumNot100,
+  NoLikedTerrain,
+  NoLikedFoliage,
+  NoLikedRock,
+  IdentityValuesNegative,
+  MissingPrefIconId,
+  PrefIconNotLiked,
+  ContainsUndefined,
+  ContainsFPlay,
+  DuplicateBehaviorLines,
+  // Near-misses: what the checker read differs from what was meant.
+  MisspeltKey,
+  MisspeltSection,
+  UpperCaseV,
+  HalfPair,
+  JunkAfterNumber,
+  ByteOrderMark,
+  Utf16File,
+};
+
+struct FindingKind {
+  FindingId id;
+  std::string_view code;  // kebab-case, stable
+  Severity severity;
+  // Errors and warnings: the line as printed, without its newline. Every
+  // "%s" stands for the finding's argument. Notes: the message, where "%s"
+  // is the word as written and "%r" the suggestion.
+  std::string_view text;
+};
+
+inline constexpr std::size_t kFindingKindCount = static_cast<std::size_t>(FindingId::Utf16File) + 1;
+
+const FindingKind& findingKind(FindingId id);
+// Every kind, in the table's order.
+const FindingKind* allFindingKinds();
+// The kind whose code is code, or null.
+const FindingKind* findingKindByCode(std::string_view code);
+
+// "error", "warning" or "note".
+std::string_view severityName(Severity severity);
+// The printed prefix of an error or a warning; empty for a note.
+std::string_view severityPrefix(Severity severity);

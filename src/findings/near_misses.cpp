@@ -1,0 +1,317 @@
+#include "findings/near_misses.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include "base/characters.h"
+#include "base/line_reader.h"
+#include "passes/first_pass.h"
+#include "passes/pair_lines.h"
+#include "passes/second_pass.h"
+
+namespace {
+
+// The names both passes read: keys and section headers, each once.
+struct KnownNames {
+  static constexpr std::size_t kCapacity = 64;
+  std::array<std::string_view, kCapacity> names{};
+  std::size_t count = 0;
+
+  void add(std::string_view name) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (names[i] == name) return;
+    }
+    if (count < kCapacity) names[count++] = name;
+  }
+  // The index of name, or kCapacity.
+  std::size_t find(std::string_view name) const {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (names[i] == name) return i;
+    }
+    return kCapacity;
+  }
+};
+
+KnownNames knownNames() {
+  KnownNames known;
+  for (std::size_t i = 0; i < firstPassKeyCount(); ++i) known.add(firstPassKey(i));
+  for (std::size_t i = 0; i < secondPassKeyCount(); ++i) known.add(secondPassKey(i));
+  return known;
+}
+
+using Presence = std::array<bool, KnownNames::kCapacity>;
+
+// The settings the checker reads as numbers (atoi): a value such as 35% is
+// read as 35, silently.
+constexpr std::string_view kNumberKeys[] = {
+    "cAnimalDensity",  "cFamily",           "cHabitat",        "cNumberAnimalsMax",  "cNumberAnimalsMin",
+    "cBuildingUseChance", "cChaseAnimalChance", "cDeathChance", "cDrinkWaterChance", "cEatVegetationChance",
+    "cElevationPref",  "cHabitatPreference", "cRockPref",      "cSickChance",        "cTreePref",
+    "cCaptivity",      "cFastRate",         "cMediumRate",     "cSlowRate",          "cOffspring",
+    "cReproductionChance", "cKeeperFoodType",
+};
+
+bool isNumberKey(std::string_view key) {
+  for (std::string_view name : kNumberKeys) {
+    if (name == key) return true;
+  }
+  return false;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// How far a name may be from a known one and still be taken for it: short
+// names differ from other words in one letter too easily.
+std::size_t allowedEdits(std::string_view known) {
+  if (known.size() >= 8) return 2;
+  if (known.size() >= 5) return 1;
+  return 0;
+}
+
+// Section names whose only near-misses are real sections of their own:
+// the language sections ([1031], [1040]) are numbers.
+bool isNumberSection(std::string_view header) {
+  if (header.size() < 3) return false;
+  for (std::size_t i = 1; i + 1 < header.size(); ++i) {
+    if (!isDigit(header[i])) return false;
+  }
+  return true;
+}
+
+// Sections and keys of animal files that the checker does not read but that
+// lie near a name it does: they are what the modder meant.
+constexpr std::string_view kOtherRealNames[] = {
+    "[Characteristics/Strings]",
+    "[Characteristics/Integers]",
+};
+
+bool isOtherRealName(std::string_view name) {
+  for (std::string_view real : kOtherRealNames) {
+    if (real == name) return true;
+  }
+  return false;
+}
+
+// The known name nearest to name of the same kind (header or key), if it
+// is near enough and not set in the file; kCapacity otherwise.
+std::size_t nearestAbsentName(const KnownNames& known, const Presence& present, std::string_view name) {
+  const bool header = name.front() == '[';
+  std::size_t best = KnownNames::kCapacity;
+  std::size_t bestDistance = 0;
+  for (std::size_t i = 0; i < known.count; ++i) {
+    const std::string_view candidate = known.names[i];
+    if ((candidate.front() == '[') != header || candidate == "[]" || isNumberSection(candidate)) continue;
+    const std::size_t limit = allowedEdits(header ? candidate.substr(1, candidate.size() - 2) : candidate);
+    const std::size_t distance = editDistance(name, candidate, limit);
+    if (distance > limit) continue;
+    if (best == KnownNames::kCapacity || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  if (best == KnownNames::kCapacity || present[best]) return KnownNames::kCapacity;
+  return best;
+}
+
+// The value as written after '=': up to a blank, ';' or the end, however long.
+std::string_view valueWord(const LineTokens& line) {
+  if (line.charAfterKey != '=') return {};
+  std::size_t start = line.afterKeyPos + 1;
+  while (start < line.text.size() && isBlank(line.text[start])) ++start;
+  std::size_t end = start;
+  while (end < line.text.size() && !isBlank(line.text[end]) && line.text[end] != ';') ++end;
+  return line.text.substr(start, end - start);
+}
+
+// A number followed by something else: its digits are what the checker reads.
+bool hasJunkAfterNumber(std::string_view word) {
+  std::size_t i = 0;
+  if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+  const std::size_t digits = i;
+  while (i < word.size() && isDigit(word[i])) ++i;
+  return i > digits && i < word.size();
+}
+
+bool rewindFile(std::FILE* file, int* error) {
+  if (std::fseek(file, 0, SEEK_SET) == 0) return true;
+  *error = errno;
+  return false;
+}
+
+bool finishReading(const LineReader& reader, int* error) {
+  if (!reader.failed()) return true;
+  *error = reader.error();
+  return false;
+}
+
+// The first reading: which known names the file sets.
+bool readPresence(std::FILE* file, const KnownNames& known, Presence& present, int* error) {
+  LineReader reader(file);
+  LineTokens line;
+  std::string_view text;
+  while (reader.readLine(text)) {
+    if (!splitKey(line, text)) continue;
+    const std::size_t i = known.find(line.keyToken);
+    if (i < KnownNames::kCapacity) present[i] = true;
+  }
+  return finishReading(reader, error);
+}
+
+// The pair a list section has begun and not finished.
+struct OpenPair {
+  bool pending = false;
+  std::int32_t line = 0;
+  SettingText id;
+};
+
+void closeSection(OpenPair& pair, FindingLog& log) {
+  if (pair.pending) logNote(&log, FindingId::HalfPair, pair.line, pair.id.view());
+  pair.pending = false;
+}
+
+void notePairLine(const LineTokens& line, OpenPair& pair) {
+  if (pairLineFault(line) != PairLineFault::None) return;
+  if (!pair.pending) {
+    pair = OpenPair{true, line.lineNumber, line.valueToken};
+  } else {
+    pair.pending = false;
+  }
+}
+
+void noteNumber(const LineTokens& line, FindingLog& log) {
+  const std::string_view word = valueWord(line);
+  if (!hasJunkAfterNumber(word)) return;
+  FixedText<15> number;
+  number.appendFormat("%d", numberOf(line.valueToken));
+  logNote(&log, FindingId::JunkAfterNumber, line.lineNumber, word, number.view());
+}
+
+void noteName(const LineTokens& line, const KnownNames& known, const Presence& present, FindingLog& log) {
+  const std::string_view key = line.keyToken;
+  if (isOtherRealName(key)) return;
+  const std::size_t nearest = nearestAbsentName(known, present, key);
+  if (nearest == KnownNames::kCapacity) return;
+  const FindingId id = key.front() == '[' ? FindingId::MisspeltSection : FindingId::MisspeltKey;
+  logNote(&log, id, line.lineNumber, key, known.names[nearest]);
+}
+
+// A UTF-16 file begins with its byte order mark, FF FE or FE FF.
+bool startsUtf16(std::string_view text) {
+  return text.size() >= 2 && ((text[0] == '\xff' && text[1] == '\xfe') || (text[0] == '\xfe' && text[1] == '\xff'));
+}
+
+// The second reading: the notes, in the order of the file.
+bool readNotes(std::FILE* file, const KnownNames& known, const Presence& present, FindingLog& log, int* error) {
+  LineReader reader(file);
+  LineTokens line;
+  OpenPair pair;
+  std::string_view text;
+  while (reader.readLine(text)) {
+    line.lineNumber = reader.lineNumber();
+    if (line.lineNumber == 1 && text.starts_with("\xef\xbb\xbf")) {
+      logNote(&log, FindingId::ByteOrderMark, 1, {});
+    } else if (line.lineNumber == 1 && startsUtf16(text)) {
+      // Every other byte is a NUL: nothing after this reads as the modder wrote it.
+      logNote(&log, FindingId::Utf16File, 1, {});
+      return finishReading(reader, error);
+    }
+    if (!splitKey(line, text)) continue;
+    splitValue(line);
+    const std::string_view key = line.keyToken;
+    if (key.front() == '[') {
+      closeSection(pair, log);
+      if (known.find(key) == KnownNames::kCapacity) noteName(line, known, present, log);
+    } else if (key == "v") {
+      notePairLine(line, pair);
+    } else if (key == "V") {
+      logNote(&log, FindingId::UpperCaseV, line.lineNumber, key, "v");
+    } else if (known.find(key) < KnownNames::kCapacity) {
+      if (isNumberKey(key)) noteNumber(line, log);
+    } else {
+      noteName(line, known, present, log);
+    }
+  }
+  closeSection(pair, log);
+  return finishReading(reader, error);
+}
+
+// What each "There is no ..." finding misses, for the notes that explain it.
+struct MissingName {
+  FindingId finding;
+  std::string_view name;
+};
+
+constexpr MissingName kMissingNames[] = {
+    {FindingId::MissingBashStrength, "cBashStrength"},
+    {FindingId::MissingFamily, "cFamily"},
+    {FindingId::SwimsWithoutWaterIdle, "water_idle"},
+    {FindingId::SwimsWithoutWaterSection, "[AmbientAnimsWater]"},
+    {FindingId::NameIdWithoutLcid, "LCID"},
+    {FindingId::MissingAnimalDensity, "cAnimalDensity"},
+    {FindingId::MissingMinAnimals, "cNumberAnimalsMin"},
+    {FindingId::StringsWithoutPrefIcon, "cPrefIcon"},
+    {FindingId::MissingCompatibleAnimals, "[cCompatibleAnimals]"},
+    {FindingId::MissingHabitat, "cHabitat"},
+    {FindingId::MissingKeeperFood, "cKeeperFoodType"},
+    {FindingId::MissingFastRate, "cFastRate"},
+    {FindingId::MissingMediumRate, "cMediumRate"},
+    {FindingId::MissingSlowRate, "cSlowRate"},
+    {FindingId::TerrainSumNot100, "[cCompatibleTerrain]"},
+    {FindingId::NoLikedTerrain, "[cCompatibleTerrain]"},
+    {FindingId::MissingPrefIconId, "cPrefIconID"},
+    {FindingId::PrefIconNotLiked, "[cSuitableObjects]"},
+};
+
+}  // namespace
+
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
+  // Names longer than this are never near a known name.
+  constexpr std::size_t kLongest = 40;
+  if (a.size() > kLongest || b.size() > kLongest) return limit + 1;
+  const std::size_t sizeGap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  if (sizeGap > limit) return limit + 1;
+  // Three rows of the distance table: two back, one back, this one.
+  std::array<std::array<std::size_t, kLongest + 1>, 3> rows{};
+  for (std::size_t j = 0; j <= b.size(); ++j) rows[1][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    auto& row = rows[(i + 1) % 3];
+    const auto& previous = rows[i % 3];
+    const auto& twoBack = rows[(i + 2) % 3];
+    row[0] = i;
+    std::size_t rowMin = row[0];
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
+      std::size_t d = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + cost});
+      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) && lower(a[i - 2]) == lower(b[j - 1])) {
+        d = std::min(d, twoBack[j - 2] + 1);
+      }
+      row[j] = d;
+      rowMin = std::min(rowMin, d);
+    }
+    if (rowMin > limit) return limit + 1;
+  }
+  return std::min(rows[(a.size() + 1) % 3][b.size()], limit + 1);
+}
+
+bool findNearMisses(std::FILE* animalFile, FindingLog& log, int* error) {
+  const KnownNames known = knownNames();
+  Presence present{};
+  return rewindFile(animalFile, error) && readPresence(animalFile, known, present, error) &&
+         rewindFile(animalFile, error) && readNotes(animalFile, known, present, log, error);
+}
+
+void linkNearMisses(FindingLog& log) {
+  for (std::uint32_t f = 0; f < log.findingCount; ++f) {
+    for (const MissingName& missing : kMissingNames) {
+      if (log.findings[f].id != missing.finding) continue;
+      for (std::uint32_t n = 0; n < log.findingCount; ++n) {
+        const LoggedFinding& note = log.findings[n];
+        const bool explains = note.id == FindingId::MisspeltKey || note.id == FindingId::MisspeltSection;
+        if (explains && note.suggestion.view() == missing.name && note.lineCount == 1) {
+          addFindingLine(log, log.findings[f], log.lines[note.firstLine]);
+        }
+      }
+    }
+  }
+}
