@@ -23,7 +23,7 @@ FUZZ_SMOKE_SECONDS ?= 60
 JOBS ?= 4
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run release test deps-test unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package web test-web clean
+.PHONY: run release test deps deps-test mutants unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package web test-web clean
 
 run: release
 	./build/release/animal-check $(EXAMPLE)
