@@ -139,7 +139,9 @@ TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
     EXPECT_EQ(record.run.readError, EIO);
     const std::string report = out.contents();
     EXPECT_TRUE(report.ends_with(c.lastText)) << report;
-    if (c.fault == ReadFault::AnimalRead && c.animalPlan.failAfter < animal.size()) EXPECT_EQ(report, c.lastText);
+    if (c.fault == ReadFault::AnimalRead && c.animalPlan.failAfter < animal.size()) {
+      EXPECT_EQ(report, c.lastText);
+    }
     std::fclose(animalFile);
     std::fclose(descriptionFile);
   }
