@@ -47,7 +47,6 @@ inline constexpr std::size_t kHabitatCount = kLastHabitatId - kFirstHabitatId + 
 // The current line, split by splitKey and splitValue. Positions are indexes
 // into text.
 struct LineTokens {
-  LineText lineBuffer;       // a line handed to tokenizeLine whole; the passes' lines stay in the reader
   std::string_view text;     // the line without its newline and one carriage return
   std::string_view keyToken; // in text: from the first non-blank up to '=', a blank, ';' or the end
   SettingText valueToken;    // the value after '=', cut after 8 characters; empty if none
