@@ -7,6 +7,9 @@
 
 namespace {
 
+// Families are numbered from here on.
+constexpr int kLowestFamilyId = 5200;
+
 void report(const CheckRecord& r, std::FILE* out, FindingId id, const FindingLines& where = {}) {
   reportFinding(r.run.findings, out, id, {}, where);
 }
@@ -18,7 +21,7 @@ void checkBashStrength(const CheckRecord& r, std::FILE* out) {
 void checkFamily(const CheckRecord& r, std::FILE* out) {
   if (r.identity.family.empty()) {
     report(r, out, FindingId::MissingFamily, {{r.firstLines.family}});
-  } else if (numberOf(r.identity.family) < 5200) {
+  } else if (numberOf(r.identity.family) < kLowestFamilyId) {
     report(r, out, FindingId::FamilyBelow5200, {{r.firstLines.family}});
   }
 }

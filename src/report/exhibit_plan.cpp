@@ -77,6 +77,6 @@ ExhibitPlan computeExhibitPlan(const CheckRecord& record) {
   plan.rocks = planRocks(record);
   const std::int32_t elevationPref = record.behavior.elevationPref;
   plan.elevationShown = elevationPref != 0;
-  if (plan.elevationShown) plan.elevatedSquares = (wrapMul(plan.squares, elevationPref) / 40 + 5) / 10;
+  if (plan.elevationShown) plan.elevatedSquares = roundQuarterPercent(wrapMul(plan.squares, elevationPref));
   return plan;
 }
