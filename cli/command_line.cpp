@@ -189,8 +189,7 @@ int runCommandLine(int argc, char** argv, StandardStreams streams) {
   ReportStream report;
   if (!openReportStream(report, streams.out, isTerminal(streams.out))) {
     const int error = errno;
-    std::fputs("animal-check: could not make a scratch file for the report in ", streams.err);
-    printName(scratchFolder(), streams.err, isTerminal(streams.err));
+    std::fputs("animal-check: could not start the report for the terminal", streams.err);
     printReason(error, streams.err);
     return kExitCannotWrite;
   }

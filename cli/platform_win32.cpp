@@ -1,5 +1,6 @@
 #include "cli/platform.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -47,6 +48,23 @@ std::FILE* openScratchFile() {
   std::FILE* file = std::fopen(path, "w+bTD");
   if (file == nullptr) DeleteFileA(path);
   return file;
+}
+
+// Binary, so the report's line feeds reach the thread that shows it as they
+// are; that thread writes to the console in text mode, which adds the CRs.
+bool openPipe(int& readEnd, std::FILE*& writeEnd) {
+  int ends[2];
+  if (_pipe(ends, 64 * 1024, _O_BINARY | _O_NOINHERIT) != 0) return false;
+  writeEnd = _fdopen(ends[1], "wb");
+  if (writeEnd == nullptr) {
+    const int error = errno;
+    _close(ends[0]);
+    _close(ends[1]);
+    errno = error;
+    return false;
+  }
+  readEnd = ends[0];
+  return true;
 }
 
 // The C runtime turns a write into a pipe whose reader has gone into EINVAL;
