@@ -7,6 +7,7 @@
 #include "base/check_record.h"
 #include "base/output.h"
 #include "check/run_sequence.h"
+#include "cli/file_watch.h"
 #include "cli/input_file.h"
 #include "cli/platform.h"
 #include "cli/report_stream.h"
@@ -94,26 +95,43 @@ RunEnd readFault(const RunState& run, const char* animalPath, const char* descri
   return {kExitCannotRead, fault, animalPath, run.readError};
 }
 
+// A regular file is read through a watch, which tells when it changed while
+// it was read; a scratch copy is the program's own, and stays as it is.
+OpenedInput watchInput(OpenedInput input, FileWatch& watch) {
+  if (input.file == nullptr || input.copied) return input;
+  input.file = watch.watch(input.file);
+  if (input.file == nullptr) input = {nullptr, InputFault::CannotRead, errno};
+  return input;
+}
+
 RunEnd checkFile(const char* animalPath, const char* descriptionPath, std::FILE* report) {
-  const OpenedInput animal = openRewindableInput(animalPath);
+  OpenedInput animal = openRewindableInput(animalPath);
   if (animal.fault == InputFault::CannotOpen) {
     std::fprintf(report, "File %s could not be opened,\n", animalPath);
     return {kExitCannotOpen};
   }
+  FileWatch animalWatch;
+  animal = watchInput(animal, animalWatch);
   if (animal.fault != InputFault::None) return inputFault(animalPath, animal);
   // A description that cannot be opened is no error: the heading stands
   // alone. One that opened but could not be copied is: the report would
   // quietly lack it.
   OpenedInput description;
-  if (descriptionPath != nullptr) description = openRewindableInput(descriptionPath);
+  FileWatch descriptionWatch;
+  if (descriptionPath != nullptr) description = watchInput(openRewindableInput(descriptionPath), descriptionWatch);
   if (description.fault != InputFault::None && description.fault != InputFault::CannotOpen) {
     std::fclose(animal.file);
     return inputFault(descriptionPath, description);
   }
   CheckRecord record;
   const bool complete = runCheck(record, animal.file, description.file, report);
+  const bool animalChanged = animalWatch.changed();
+  const bool descriptionChanged = descriptionWatch.changed();
   std::fclose(animal.file);
   if (description.file != nullptr) std::fclose(description.file);
+  // A change explains a failed reading better than the failure it made.
+  if (animalChanged) return {kExitCannotRead, InputFault::Changed, animalPath};
+  if (descriptionChanged) return {kExitCannotRead, InputFault::Changed, descriptionPath};
   if (complete) return {kExitOk};
   return readFault(record.run, animalPath, descriptionPath);
 }
@@ -158,6 +176,10 @@ void reportInputFault(const RunEnd& end, std::FILE* err, bool visible) {
       std::fputs(" to a scratch file in ", err);
       printName(scratchFolder(), err, visible);
       break;
+    case InputFault::Changed:
+      printName(end.path, err, visible);
+      std::fputs(" changed while it was being read\n", err);
+      return;
     case InputFault::CannotRewind:
       std::fputs("could not go back to the start of ", err);
       printName(end.path, err, visible);
