@@ -1,9 +1,9 @@
 // The checker's inputs failing in the process's surroundings, through the
 // built executable: endless devices and pipes, scratch folders that cannot
-// hold the copy, reads and rewinds that fail, and files that change while
-// they are read. Each fault ends with status 1, one line on standard error
-// naming the file and the reason, and never a complete report of something
-// else.
+// hold the copy, reads and rewinds that fail, files that change while they
+// are read, and standard input at the prompt. Each fault ends with status 1,
+// one line on standard error naming the file and the reason, and never a
+// complete report of something else.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@ const char kAnimal[] = "cFamily = 5200\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
 const char kDescription[] = "Brown bears.\n\nThey fish.\n";
 // The last line of every complete report.
 const char kSummaryLine[] = "Number of animals allowed per exhibit";
+const char kPrompt[] = "Which Wildhold animal uca or ai file do you want checked?\n";
 
 class InputFaults : public CheckerProcessTest {
  protected:
@@ -306,6 +307,44 @@ wait $checker)sh");
   EXPECT_EQ(r.status, kExitCannotRead);
   EXPECT_EQ(r.err, changed("big.uca"));
   EXPECT_EQ(r.out.find(kSummaryLine), std::string::npos);
+}
+
+// Standard input at the prompt as a script or a careless user gives it: what
+// is read of a line is bounded and nothing after the line is read, a read
+// error is told with its reason, and a prompt that cannot be written is not
+// followed by any reading.
+TEST_F(InputFaults, PromptReadsABoundedLineAndNothingAfterIt) {
+  const Run report = runScript("\"$EXE\" bear.uca > \"$OUT\"");
+  ASSERT_EQ(report.status, kExitOk);
+  const std::string refused = " could not be opened,\n";
+  struct Case {
+    const char* note;
+    const char* script;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"the zero device: its first 4096 bytes are named", "\"$EXE\" < /dev/zero", kExitCannotOpen,
+       kPrompt + ("File " + std::string(4096, '\0') + "...") + refused, ""},
+      {"an endless line from a pipe", "yes | tr -d \"\\n\" | \"$EXE\"", kExitCannotOpen,
+       kPrompt + ("File " + std::string(4096, 'y') + "...") + refused, ""},
+      {"/dev/stdin typed in front of the file it is", "{ echo /dev/stdin; cat bear.uca; } | \"$EXE\"", kExitOk,
+       kPrompt + report.out, ""},
+      {"standard input closed", "\"$EXE\" <&-", kExitCannotRead, kPrompt,
+       "animal-check: could not read standard input: Bad file descriptor\n"},
+      {"standard input that fails to read", "\"$EXE\" < .", kExitCannotRead, kPrompt,
+       "animal-check: could not read standard input: Is a directory\n"},
+      {"a prompt that cannot be written", "\"$EXE\" < /dev/zero > /dev/full", kExitCannotWrite, "",
+       "animal-check: could not write the report: No space left on device\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const Run r = runScript(std::string("rm -f \"$OUT\"; timeout 30 bash -c '") + c.script +
+                            "' > \"$OUT\" 2> \"$ERR\"");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
        "animal-check: zero^[[2J" + tooLarge, "", ""},
       {"the same with standard error in a file", {zero}, "", kOut, "", "", "animal-check: " + zero + tooLarge},
       {"a C1 control in a name", {c1Zero}, "", kErr, "animal-check: zeroM-^[2J" + tooLarge, "", ""},
+      {"an input fault of a typed path", {}, zero + "\n", kErr, "animal-check: zero^[[2J" + tooLarge, prompt, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
