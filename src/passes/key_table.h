@@ -34,9 +34,11 @@ class KeyTable {
 
   // The rule whose key equals key, or null when there is none.
   const Rule* find(std::string_view key) const {
-    if (key.size() >= kLongestKey) return nullptr;
+    if (key.empty() || key.size() >= kLongestKey) return nullptr;
+    // Most keys end in a letter of their own; that test spares most of the
+    // comparisons a call to the library's memcmp.
     for (std::size_t i = firstOfLength_[key.size()]; i < firstOfLength_[key.size() + 1]; ++i) {
-      if (rules_[i].key == key) return &rules_[i];
+      if (rules_[i].key.back() == key.back() && rules_[i].key == key) return &rules_[i];
     }
     return nullptr;
   }
