@@ -6,8 +6,9 @@
 // description; with the marker and nothing after it, with an empty one. The
 // parts are read through in-memory streams, so a run opens no files of its
 // own; the report goes to /dev/null, since only crashes, hangs, sanitizer
-// reports and the disagreements of the line readers (reader_agreement.h) and
-// of the number readers (number_agreement.h) count here.
+// reports, the disagreements of the line readers (reader_agreement.h) and
+// of the number readers (number_agreement.h), and findings logged for a
+// front end that differ from the report (findings_agreement.h) count here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 
 #include "base/check_record.h"
 #include "check/run_sequence.h"
+#include "findings_agreement.h"
 #include "number_agreement.h"
 #include "reader_agreement.h"
 
@@ -59,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A fresh record each time: nothing may carry over from one input to the next.
   CheckRecord record;
   runCheck(record, animalFile, description, discardingOutput());
+  checkFindingsAgree(animalFile, description);
   std::fclose(animalFile);
   if (description != nullptr) std::fclose(description);
 

@@ -1,7 +1,7 @@
 // The explanation of one finding, shown beside the report in #explanation:
-// its id and kind, its message and lines, then from the checker's
-// catalogue what it means, why it matters and how to mend it with an
-// example, and the fixes the page can make for it. Each text of the
+// its id and kind, its message and lines, the fixes the page can make for
+// it, then from the checker's catalogue what it means, why it matters and
+// how to mend it, with an example. Each text of the
 // catalogue stands in an element of its own (data-field), shown only when
 // the catalogue has something to say.
 (function (ns) {
@@ -107,7 +107,8 @@
     nothing.hidden = kHeadings.some(([field]) => entry[field] !== "") || !example.hidden;
     const mend = fixes.length > 0 ? fixControls(document, fixes, index) : element(document, "p", "explanation-nofix",
       "The page has no fix for this one: the mend needs a choice only you can make.");
-    panel.replaceChildren(head, title, said, where, texts, example, nothing, mend);
+    // The fix first: it is what most come for, and the texts can be long.
+    panel.replaceChildren(head, title, said, where, mend, texts, example, nothing);
     panel.hidden = false;
   }
 

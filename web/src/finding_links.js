@@ -10,7 +10,8 @@
     const numbers = holder.querySelector(".numbers");
     for (const old of holder.querySelectorAll(`.line-mark.${kind}`)) old.remove();
     const rows = Number(container.dataset.lines);
-    const before = holder.querySelector(".line-mark.current") ?? numbers;
+    // The line a fix is about to change is drawn over all; the others under the current line.
+    const before = kind === "fixing" ? numbers : holder.querySelector(".line-mark.current") ?? numbers;
     for (const number of lines) {
       if (number < 1 || number > rows) continue;
       const band = container.ownerDocument.createElement("div");

@@ -98,6 +98,7 @@
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
+    ns.exhibitView.show($("exhibit-view"), checker.exhibit(), animal.name);
     if (opened) view.open(ns.editedFile.textOf(animal.file), shown.linkedLines);
     else view.showMarks(shown.linkedLines);
     const noted = findingLinks.update(result, animal.file, ns.decoding.decoderFor(animal.file.encoding),

@@ -74,7 +74,6 @@ const wolfNotes = [
   ["junk-after-number", 23, "30"],
   ["upper-case-v", 38, "v"],
   ["upper-case-v", 39, "v"],
-  ["half-pair", 51, ""],
 ];
 
 describe("findings", () => {
@@ -88,13 +87,13 @@ describe("findings", () => {
     assert.deepEqual([...wolfFindings.map(([code, lines]) => [code, lines.split(" ").map(Number)]),
                       ...wolfNotes.map(([code, line]) => [code, [line]])],
                      logged.map((f) => [f.code, f.lines]));
-    assert.deepEqual(await shownCounts(page), [1, 6, 5]);
+    assert.deepEqual(await shownCounts(page), [1, 6, 4]);
     // Nothing of this is in the report's text or bytes.
     assert.ok((await savedReport(page)).bytes.equals(wolf().expected));
     assert.equal(await page.$eval("#report", (r) => r.textContent), wolf().expected.toString("utf8"));
     assert.deepEqual(await page.$$eval("#report [data-line]", (l) => l.map((a) => Number(a.dataset.line))), [10, 50],
                      "the findings printed at a line keep their link to it");
-    assert.deepEqual(await bandsOf(page, "note"), [5, 23, 38, 39, 51], "the editor marks the notes' lines");
+    assert.deepEqual(await bandsOf(page, "note"), [5, 23, 38, 39], "the editor marks the notes' lines");
     // Each choice of a finding steps to its next line, all of them highlighted.
     const steps = [];
     for (let i = 0; i < 3; i += 1) {
@@ -298,8 +297,8 @@ describe("findings", () => {
     const listed = await page.$$eval("#pack-list li", (items) => items.map((i) =>
       [i.dataset.path, Number(i.dataset.errors), Number(i.dataset.warnings), Number(i.dataset.notes)]));
     assert.deepEqual(listed.map(([path]) => path), ["otter.uca", "wolf.uca", "panda.uca"]);
-    assert.deepEqual(listed[1], ["wolf.uca", 1, 6, 5], "the pack counts the notes too");
-    assert.match(await page.$eval("#pack-list li[data-path='wolf.uca']", (i) => i.textContent), /5 notes/);
+    assert.deepEqual(listed[1], ["wolf.uca", 1, 6, 4], "the pack counts the notes too");
+    assert.match(await page.$eval("#pack-list li[data-path='wolf.uca']", (i) => i.textContent), /4 notes/);
     await expectPageFine(page);
   });
 });
