@@ -18,6 +18,7 @@
 
 #include "base/check_record.h"
 #include "check/run_sequence.h"
+#include "exhibit/catalog.h"
 #include "findings/explanations.h"
 #include "findings/finding_log.h"
 #include "report/exhibit_plan.h"
@@ -138,6 +139,20 @@ void appendJsonString(std::string& json, std::string_view text) {
   json += '"';
 }
 
+std::string_view categoryName(ObjectCategory category) {
+  switch (category) {
+    case ObjectCategory::Foliage:
+      return "foliage";
+    case ObjectCategory::Rock:
+      return "rock";
+    case ObjectCategory::Shelter:
+      return "shelter";
+    case ObjectCategory::OtherItem:
+      break;
+  }
+  return "other";
+}
+
 }  // namespace
 
 extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, const char* description,
@@ -189,6 +204,29 @@ extern "C" const char* pageCatalogue() {
       text += "}";
     }
     return text + "]";
+  }();
+  return json.c_str();
+}
+
+extern "C" const char* pageCatalogNames() {
+  static const std::string json = [] {
+    std::string text = "{\"terrains\":[";
+    for (std::size_t i = 0; i < kTerrainCount; ++i) {
+      if (i > 0) text += ",";
+      appendJsonString(text, terrainName(static_cast<std::int32_t>(i)));
+    }
+    text += "],\"objects\":[";
+    bool first = true;
+    for (const CatalogEntry& entry : catalogEntries()) {
+      if (!first) text += ",";
+      first = false;
+      text += "[" + std::to_string(entry.id) + ",";
+      appendJsonString(text, entry.name);
+      text += ",";
+      appendJsonString(text, categoryName(entry.category));
+      text += "," + std::to_string(entry.habitatId) + "]";
+    }
+    return text + "]}";
   }();
   return json.c_str();
 }

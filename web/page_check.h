@@ -46,6 +46,12 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
 // Every finding kind, in id order, with its explanation, as JSON text:
 // [{"code", "severity", "title", "meaning", "why", "fix", "before", "after"}].
 extern "C" const char* pageCatalogue();
+
+// The names the checker's catalogue gives ids, as JSON text, for the page
+// to show beside the lines that hold them: {"terrains": [name by index],
+// "objects": [[id, name, category, habitat id or 0], ...]} in id order.
+extern "C" const char* pageCatalogNames();
+
 // ---- The exhibit the summary describes, for the page's picture of it ----
 
 // A name in the module's memory: size bytes at text, not terminated.

@@ -21,12 +21,12 @@
     return pointer;
   }
 
-  function readCatalogue(module) {
+  // The JSON text at pointer, up to its terminating NUL.
+  function readJson(module, pointer) {
     const heap = module.HEAPU8;
-    const start = module._pageCatalogue();
-    let end = start;
+    let end = pointer;
     while (heap[end] !== 0) end += 1;
-    return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(start, end)));
+    return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(pointer, end)));
   }
 
   // Each finding: { code, severity, start, end, lines, message, suggestion },
@@ -59,11 +59,14 @@
       .map((f) => ({ start: f.start, end: f.end, line: f.lines[f.lines.length - 1] }));
   }
 
-  // Resolves to { check(animalBytes, descriptionBytesOrNull), catalogue }
-  // once the module is compiled; createModule is the emscripten factory.
+  // Resolves to { check(animalBytes, descriptionBytesOrNull), catalogue,
+  // names, exhibit() } once the module is compiled; createModule is the
+  // emscripten factory. names: { terrains: [name], objects: [[id, name, category,
+  // habitat id or 0]] }, the catalogue of terrains and objects.
   async function loadChecker(createModule = globalThis.createCheckerModule) {
     const module = await createModule();
-    const catalogue = readCatalogue(module);
+    const catalogue = readJson(module, module._pageCatalogue());
+    const names = readJson(module, module._pageCatalogNames());
     function check(animal, description) {
       const animalPointer = copyIn(module, animal);
       const descriptionPointer = description ? copyIn(module, description) : 0;
@@ -80,7 +83,7 @@
       const findings = readFindings(heap, words, catalogue);
       return { report, findings, marks: marksOf(findings), failed: words[8] !== 0, checkMs };
     }
-    return { check, catalogue, exhibit: () => readExhibit(module) };
+    return { check, catalogue, names, exhibit: () => readExhibit(module) };
   }
 
   // ---- The exhibit the summary describes (PageExhibit in page_check.h) ----
