@@ -78,7 +78,8 @@ package:
 	packaging/make_packages.sh
 	tests/packaging/check_packages.sh
 
-# Debian's emcc keeps its libraries prebuilt in a frozen cache that every
+# The preset names Debian's emscripten; an emscripten installed elsewhere is
+# found through em-config. Debian's emcc keeps its libraries prebuilt in a frozen cache that every
 # user can read. An emcc whose cache is neither frozen nor writable by this
 # user builds them once into build/emscripten-cache (two minutes on 4 cores).
 web:
@@ -88,7 +89,9 @@ web:
 	  export EM_CACHE="$(CURDIR)/build/emscripten-cache" EMCC_CORES=4; \
 	  echo "emscripten's cache is not writable here: using $$EM_CACHE"; \
 	fi; \
-	cmake --preset web && cmake --build --preset web
+	toolchain="$$(em-config EMSCRIPTEN_ROOT 2>/dev/null)/cmake/Modules/Platform/Emscripten.cmake"; \
+	if [ -f "$$toolchain" ]; then toolchain="-DCMAKE_TOOLCHAIN_FILE=$$toolchain"; else toolchain=; fi; \
+	cmake --preset web $$toolchain && cmake --build --preset web
 
 # The tests compare the page with the command line, so both are built. The
 # last line of the output is "N passed, M failed".

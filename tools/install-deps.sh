@@ -15,7 +15,10 @@ web_packages=(emscripten chromium nodejs)
 # Node from its own packages brings npm along; Debian's needs its npm package.
 command -v npm >/dev/null || web_packages+=(npm)
 package_packages=("${run_packages[@]}" g++-mingw-w64-x86-64 emscripten nodejs dpkg-dev lintian)
-test_packages=("${package_packages[@]}" clang libgtest-dev libclang-rt-14-dev wine wine64 "${web_packages[@]}")
+# The fuzzer's runtime goes with the clang that is installed (Debian 12's is 14).
+clang_major=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+test_packages=("${package_packages[@]}" clang libgtest-dev "libclang-rt-${clang_major:-14}-dev" wine wine64
+  "${web_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -1,7 +1,7 @@
 // Debian's headless Chromium driven by puppeteer-core, with the page opened
 // from file:// and every request that would leave the page refused and kept
 // for the tests to fail on.
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -12,6 +12,13 @@ import { pagePath } from "./project.mjs";
 export const pageUrl = pathToFileURL(pagePath).href;
 const allowedSchemes = /^(file|data|blob):/;
 
+// Debian's Chromium, or the one CHROMIUM names; other systems install it
+// under other names.
+function chromiumPath() {
+  const candidates = [process.env.CHROMIUM, "/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-chrome"];
+  return candidates.find((path) => path && existsSync(path)) ?? "/usr/bin/chromium";
+}
+
 export async function launchBrowser() {
   const profile = mkdtempSync(join(tmpdir(), "animal-check-chromium-"));
   const args = [
@@ -19,7 +26,7 @@ export async function launchBrowser() {
     "--disable-component-update", "--disable-sync", "--no-first-run", `--user-data-dir=${profile}`,
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
   const leavingRequests = [];
   const dataRequests = [];
   return {
