@@ -19,8 +19,9 @@ struct FileFinding {
 };
 
 struct FileFindings {
-  bool complete = false;   // false when a read or seek failed (see fault)
+  bool complete = false;   // false when a read or seek failed (see fault), or the scratch file
   ReadFault fault = ReadFault::None;
+  bool scratchFault = false;  // the scratch file the report is written to could not be made
   int error = 0;           // errno of that failure
   std::string report;      // the report exactly as the command line prints it
   std::vector<FileFinding> findings;  // errors and warnings in the report's order, then notes in file order
