@@ -102,7 +102,9 @@ class FixedText {
 
   void append(std::string_view text) {
     const std::size_t n = std::min(text.size(), MaxLength - length_);
-    std::memcpy(data_.data() + length_, text.data(), n);
+    // An empty view may point nowhere, and memcpy from null is undefined
+    // even for no bytes.
+    if (n > 0) std::memcpy(data_.data() + length_, text.data(), n);
     length_ += n;
     data_[length_] = '\0';
   }
