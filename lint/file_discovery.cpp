@@ -5,19 +5,14 @@
 #include <set>
 #include <string_view>
 
+#include "lint/name_case.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lowerAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return lowerAscii(c); });
-  return text;
-}
-
 bool hasExtension(const fs::path& name, std::string_view lowerExtension) {
-  return lowerAscii(pathText(name.extension())) == lowerExtension;
+  return lowerCaseName(pathText(name.extension())) == lowerExtension;
 }
 
 bool isDescriptionName(const fs::path& name) { return hasExtension(name, ".txt"); }
@@ -35,7 +30,7 @@ fs::path shownPath(const fs::path& path) {
 using DescriptionsByStem = std::map<std::string, fs::path>;
 
 void addDescription(DescriptionsByStem& descriptions, const fs::path& path) {
-  const std::string stem = lowerAscii(pathText(path.stem()));
+  const std::string stem = lowerCaseName(pathText(path.stem()));
   const auto found = descriptions.find(stem);
   if (found == descriptions.end() || pathText(path.filename()) < pathText(found->second.filename())) {
     descriptions[stem] = path;
@@ -46,7 +41,7 @@ LintTarget targetFor(const fs::path& animal, const DescriptionsByStem& descripti
   LintTarget target;
   target.animal = animal;
   target.shown = pathText(shownPath(animal));
-  const auto found = descriptions.find(lowerAscii(pathText(animal.stem())));
+  const auto found = descriptions.find(lowerCaseName(pathText(animal.stem())));
   if (found != descriptions.end()) {
     target.description = found->second;
     target.shownDescription = pathText(shownPath(found->second));

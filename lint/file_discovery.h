@@ -4,7 +4,8 @@
 // A folder is searched through all its subfolders for .uca and .ai files,
 // the extension in any case; a file named on the command line is checked
 // whatever its name. A .txt file (any case) of the same name (case aside,
-// as on Windows) in the same folder is the animal file's description.
+// as on Windows: lint/name_case.h) in the same folder is the animal file's
+// description.
 // Folders reached through a link inside a searched folder are not entered,
 // so a link back up the tree cannot make the search endless.
 #pragma once

@@ -78,12 +78,16 @@ FileFinding toFileFinding(const FindingLog& log, const LoggedFinding& logged, co
 
 }  // namespace
 
-FileFindings checkWithFindings(std::FILE* animal, std::FILE* description) {
+FindingsChecker::~FindingsChecker() {
+  if (scratch_ != nullptr) std::fclose(scratch_);
+}
+
+FileFindings FindingsChecker::check(std::FILE* animal, std::FILE* description) {
   FileFindings result;
   // Not tmpfile: on Windows it makes its file in the root of the drive,
   // where ordinary users may not write.
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(openScratchFile(), std::fclose);
-  if (out == nullptr) {
+  if (scratch_ == nullptr) scratch_ = openScratchFile();
+  if (scratch_ == nullptr) {
     result.scratchFault = true;
     result.error = errno;
     return result;
@@ -92,22 +96,26 @@ FileFindings checkWithFindings(std::FILE* animal, std::FILE* description) {
     LogStorage storage(capacity);
     FindingLog log = storage.log();
     if (!rewindInputs(animal, description, result)) return result;
-    if (std::fseek(out.get(), 0, SEEK_SET) != 0) {
+    // Each report is written over the last from the start; only its own
+    // length is read back.
+    if (std::fseek(scratch_, 0, SEEK_SET) != 0) {
       result.scratchFault = true;
       result.error = errno;
       return result;
     }
     auto record = std::make_unique<CheckRecord>();
-    result.complete = runCheckWithFindings(*record, animal, description, out.get(), log);
+    result.complete = runCheckWithFindings(*record, animal, description, scratch_, log);
     result.fault = record->run.readFault;
     result.error = record->run.readError;
     if (log.overflowed && result.complete) continue;
     // A report that could not be written whole would give findings without
-    // their messages.
-    if (std::ferror(out.get()) != 0 || !readReport(out.get(), std::ftell(out.get()), result.report)) {
+    // their messages; the next check starts with a fresh scratch file.
+    if (std::ferror(scratch_) != 0 || !readReport(scratch_, std::ftell(scratch_), result.report)) {
       result.complete = false;
       result.scratchFault = true;
       result.error = errno;
+      std::fclose(scratch_);
+      scratch_ = nullptr;
       return result;
     }
     result.findings.clear();
@@ -116,4 +124,9 @@ FileFindings checkWithFindings(std::FILE* animal, std::FILE* description) {
     }
     return result;
   }
+}
+
+FileFindings checkWithFindings(std::FILE* animal, std::FILE* description) {
+  FindingsChecker checker;
+  return checker.check(animal, description);
 }

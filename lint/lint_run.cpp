@@ -100,8 +100,9 @@ bool reachesFailLevel(const LintTotals& totals, Severity failOn) {
 int checkPaths(const LintOptions& options, StandardStreams streams) {
   const std::unique_ptr<FindingsWriter> writer = makeWriter(options, streams.out);
   LintTotals totals;
+  FindingsChecker checker;
   for (const LintTarget& target : findLintTargets(options.paths)) {
-    const TargetResult result = checkTarget(target);
+    const TargetResult result = checkTarget(target, checker);
     if (!result.trouble.empty()) {
       complain(streams.err, result.trouble);
       writer->noteTrouble(target.shown, target.animal, result.trouble);

@@ -56,7 +56,7 @@ struct ClosingFile {
 
 }  // namespace
 
-TargetResult checkTarget(const LintTarget& target) {
+TargetResult checkTarget(const LintTarget& target, FindingsChecker& checker) {
   TargetResult result;
   if (target.fault != PathFault::None) {
     result.trouble = targetTrouble(target);
@@ -83,7 +83,7 @@ TargetResult checkTarget(const LintTarget& target) {
     result.trouble = inputTrouble(target.shownDescription, description.fault, description.error);
     return result;
   }
-  result.findings = checkWithFindings(animal.file, description.file);
+  result.findings = checker.check(animal.file, description.file);
   const bool findingsWhole = result.findings.complete || result.findings.fault == ReadFault::DescriptionRead;
   if (!result.findings.complete) result.trouble = runTrouble(target, result.findings);
   if (!findingsWhole) return result;

@@ -19,4 +19,5 @@ struct TargetResult {
   std::string trouble;
 };
 
-TargetResult checkTarget(const LintTarget& target);
+// checker is the run's, so the files of a pack share its scratch file.
+TargetResult checkTarget(const LintTarget& target, FindingsChecker& checker);
