@@ -1,5 +1,6 @@
 # Entry points for people; the build itself is CMake (see CMakePresets.json).
 #   make run            build the checker and run it on the bundled example
+#   make deps           install what make test needs (NO_INSTALL=1: never install)
 #   make test           every test, stage by stage (tools/run_test_stages.sh):
 #                       g++ debug, clang under ASan and UBSan, a short fuzzing
 #                       run, the Windows build under Wine, the packages with
@@ -25,7 +26,7 @@ FUZZ_SMOKE_SECONDS ?= 60
 JOBS ?= 4
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run release test deps-test unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package web test-web test-sarif clean
+.PHONY: run release test deps deps-test mutants unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package web test-web test-sarif clean
 
 run: release
 	./build/release/animal-check $(EXAMPLE)
@@ -37,6 +38,9 @@ release:
 
 test: deps-test
 	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) tools/run_test_stages.sh
+
+# What make test needs, installed on its own; NO_INSTALL=1 skips every install.
+deps: deps-test
 
 deps-test:
 	@tools/install-deps.sh test

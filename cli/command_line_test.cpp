@@ -110,12 +110,14 @@ TEST_F(CommandLine, PromptKeepsBlanksAroundThePath) {
 
 // The prompt holds 199 characters. A longer line is never cut to fit, nor a
 // line cut at a NUL byte: either could name a file that exists but was not
-// typed. Such a line is refused whole, named as typed, and nothing of the
-// input after it is read.
+// typed. Such a line is refused, named as typed, and nothing of the input
+// after it is read; of a line longer than 4096 bytes only those are read,
+// and named with "..." after them.
 TEST_F(CommandLine, PromptRefusesALineThatIsNotAWholePath) {
   // A file whose path is exactly 199 characters, the most the prompt holds.
   const std::string fits = dir_ + "/" + std::string(199 - dir_.size() - 1, 'p');
   std::ofstream(fits, std::ios::binary) << kAnimal;
+  const std::string longest = fits + std::string(4096 - fits.size(), 'q');
   const std::string longLine = fits + std::string(100000, 'q');
   const std::string refusedTail = " could not be opened,\n";
   struct Case {
@@ -128,7 +130,9 @@ TEST_F(CommandLine, PromptRefusesALineThatIsNotAWholePath) {
       {"199 characters and a line feed", fits + "\nnext\n", 0, checkOutput(kAnimal), "next\n"},
       {"199 characters and the end of the input", fits, 0, checkOutput(kAnimal), ""},
       {"one character more", fits + "q\nnext\n", 1, "File " + fits + "q" + refusedTail, "next\n"},
-      {"far more, without a line feed", longLine, 1, "File " + longLine + refusedTail, ""},
+      {"4096 bytes, named whole", longest + "\nnext\n", 1, "File " + longest + refusedTail, "next\n"},
+      {"far more, without a line feed", longLine, 1, "File " + longest + "..." + refusedTail,
+       longLine.substr(longest.size())},
       {"a NUL byte after an existing path", animalPath_ + std::string(1, '\0') + "x\nnext\n", 1,
        "File " + animalPath_ + std::string(1, '\0') + "x" + refusedTail, "next\n"},
   };
@@ -136,10 +140,54 @@ TEST_F(CommandLine, PromptRefusesALineThatIsNotAWholePath) {
     SCOPED_TRACE(c.note);
     const Result r = run({"animal-check"}, c.typed);
     EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.out, kPrompt + c.out);
-    EXPECT_EQ(r.unread, c.unread);
+    EXPECT_TRUE(r.out == kPrompt + c.out) << r.out.substr(0, 300);
+    EXPECT_TRUE(r.unread == c.unread) << r.unread.size() << " bytes left unread";
     EXPECT_EQ(r.err, "");
   }
+}
+
+// A path dragged into a console is typed in quotes. When the line cannot be
+// opened as typed and is one path in a pair of the same quotes, with no more
+// than blanks around them, the path inside is opened; a message names the
+// line as typed.
+TEST_F(CommandLine, PromptOpensAQuotedPathWithoutItsQuotes) {
+  const char otherAnimal[] = "cFamily = 5200\ncName = Quoted\n";
+  std::ofstream(dir_ + "/'quoted.uca'", std::ios::binary) << otherAnimal;
+  std::ofstream(dir_ + "/quoted.uca", std::ios::binary) << kAnimal;
+  const std::string missing = dir_ + "/missing.uca";
+  auto refused = [](const std::string& typed) { return "File " + typed + " could not be opened,\n"; };
+  struct Case {
+    const char* note;
+    std::string typed;
+    int status;
+    std::string out;  // after the prompt
+  } cases[] = {
+      {"in double quotes, as a Windows console types it", "\"" + animalPath_ + "\"", 0, checkOutput(kAnimal)},
+      {"in single quotes with a blank after, as a Linux terminal types it", "'" + animalPath_ + "' ", 0,
+       checkOutput(kAnimal)},
+      {"quotes that differ", "\"" + animalPath_ + "'", 1, refused("\"" + animalPath_ + "'")},
+      {"two quoted paths", "'" + animalPath_ + "' '" + animalPath_ + "'", 1,
+       refused("'" + animalPath_ + "' '" + animalPath_ + "'")},
+      {"a quoted path that cannot be opened either", "\"" + missing + "\"", 1, refused("\"" + missing + "\"")},
+      {"nothing inside the quotes", "''", 1, refused("''")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const Result r = run({"animal-check"}, c.typed + "\n");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, kPrompt + c.out);
+    EXPECT_EQ(r.err, "");
+  }
+  // A file whose name holds the quotes is opened as typed, before the one
+  // inside them.
+  const std::string out = dir_ + "/out.txt";
+  EXPECT_EQ(bash("printf \"'quoted.uca'\\n\" | \"$EXE\" > out.txt"), 0);
+  EXPECT_EQ(slurp(out), kPrompt + checkOutput(otherAnimal));
+  // Quotes are taken off only at the prompt: a path on the command line is
+  // as the shell handed it over.
+  const Result r = run({"animal-check", "'" + animalPath_ + "'"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, refused("'" + animalPath_ + "'"));
 }
 
 TEST_F(CommandLine, InputClosedBeforeAPathOpensTheEmptyPath) {

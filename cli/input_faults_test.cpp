@@ -1,6 +1,7 @@
 // The checker's inputs failing in the process's surroundings, through the
 // built executable: endless devices and pipes, scratch folders that cannot
-// hold the copy, reads and rewinds that fail. Each fault ends with status 1,
+// hold the copy, reads and rewinds that fail, files that change while they
+// are read, and standard input at the prompt. Each fault ends with status 1,
 // one line on standard error naming the file and the reason, and never a
 // complete report of something else.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ const char kAnimal[] = "cFamily = 5200\n[cCompatibleTerrain]\nv = 2\nv = 100\n";
 const char kDescription[] = "Brown bears.\n\nThey fish.\n";
 // The last line of every complete report.
 const char kSummaryLine[] = "Number of animals allowed per exhibit";
+const char kPrompt[] = "Which Wildhold animal uca or ai file do you want checked?\n";
 
 class InputFaults : public CheckerProcessTest {
  protected:
@@ -41,6 +43,8 @@ class InputFaults : public CheckerProcessTest {
 
   std::string scratchListing() { return runScript("ls -A \"$D/scratch\" > \"$D/out\"").out; }
 };
+
+std::string changed(const std::string& path) { return "animal-check: " + path + " changed while it was being read\n"; }
 
 std::string tooLarge(const std::string& path) {
   return "animal-check: " + path + " is longer than 64 MiB, the limit for an input that is not a regular file\n";
@@ -211,6 +215,135 @@ TEST_F(InputFaults, InjectedReadAndSeekErrorsEndTheRun) {
     EXPECT_EQ(r.status, kExitCannotRead);
     EXPECT_EQ(r.err, "animal-check: " + c.err);
     EXPECT_EQ(r.out.find(kSummaryLine), std::string::npos);
+  }
+}
+
+// A file that an editor saves or a sync tool rewrites while it is checked
+// would get the first findings of one version and the summary of another.
+// A shim preloaded into the checker changes the file at the moment the
+// checker goes back to its start; the run is refused then, or as soon as the
+// second reading shows it, never with a summary.
+TEST_F(InputFaults, FileThatChangesBetweenItsReadingsIsRefused) {
+  const std::string preload = std::string("LD_PRELOAD='") + CHANGE_ON_REWIND_LIBRARY + "' ";
+  struct Case {
+    const char* note;
+    const char* target;
+    const char* how;
+    const char* args;
+  } cases[] = {
+      {"animal file grown", "bear.uca", "append", "bear.uca"},
+      {"animal file cut to half", "bear.uca", "truncate", "bear.uca"},
+      {"animal file rewritten in place, its size kept", "bear.uca", "rewrite", "bear.uca"},
+      {"description rewritten before its paragraphs are counted", "bear.txt", "rewrite", "bear.uca bear.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    write(dir_ + "/bear.uca", kAnimal);
+    write(dir_ + "/bear.txt", kDescription);
+    const Run r = runScript(std::string("CHANGE_ON_REWIND=\"$D/") + c.target + "\" CHANGE_HOW=" + c.how + " " +
+                            preload + "\"$EXE\" " + c.args + " > \"$OUT\" 2> \"$ERR\"");
+    EXPECT_EQ(r.status, kExitCannotRead);
+    EXPECT_EQ(r.err, changed(c.target));
+    EXPECT_EQ(r.out.find(kSummaryLine), std::string::npos) << r.out;
+    EXPECT_NE(slurp(dir_ + "/" + c.target), c.target == std::string("bear.uca") ? kAnimal : kDescription);
+  }
+  // A file the shim leaves alone gives the report it gives without it.
+  write(dir_ + "/bear.uca", kAnimal);
+  const Run plain = runScript("\"$EXE\" bear.uca bear.txt > \"$OUT\" 2> \"$ERR\"");
+  const Run shimmed = runScript("CHANGE_ON_REWIND=\"$D/other.uca\" CHANGE_HOW=append " + preload +
+                                "\"$EXE\" bear.uca bear.txt > \"$OUT\" 2> \"$ERR\"");
+  EXPECT_EQ(plain.status, kExitOk);
+  EXPECT_EQ(shimmed.status, kExitOk);
+  EXPECT_EQ(shimmed.out, plain.out);
+  EXPECT_NE(plain.out.find(kSummaryLine), std::string::npos);
+}
+
+// A write through a shared mapping of a file on tmpfs leaves its size and
+// times as they were: only what the second reading read shows the change.
+TEST_F(InputFaults, ChangeThatKeepsSizeAndTimesIsRefused) {
+  const Run r = runScript(std::string(R"sh(
+shm=$(mktemp -d /dev/shm/animal-check-test-XXXXXX 2>/dev/null) || exit 99
+cp bear.uca "$shm/bear.uca"
+stamp() { stat -c '%s %y %z' "$shm/bear.uca"; }
+before=$(stamp)
+CHANGE_ON_REWIND="$shm/bear.uca" CHANGE_HOW=quietly LD_PRELOAD=')sh") +
+                          CHANGE_ON_REWIND_LIBRARY + R"sh(' "$EXE" "$shm/bear.uca" > "$OUT" 2> "$ERR"
+status=$?
+after=$(stamp)
+first=$(head -c 1 "$shm/bear.uca")
+rm -rf "$shm"
+[ "$before" = "$after" ] && [ "$first" = b ] || exit 98
+exit $status)sh");
+  if (r.status == 99) GTEST_SKIP() << "no /dev/shm to write to";
+  if (r.status == 98) GTEST_SKIP() << "this file system stamps a write through a mapping";
+  EXPECT_EQ(r.status, kExitCannotRead);
+  EXPECT_EQ(r.err.rfind("animal-check: /dev/shm/", 0), 0u) << r.err;
+  EXPECT_TRUE(r.err.ends_with("/bear.uca changed while it was being read\n")) << r.err;
+  EXPECT_EQ(r.out.find(kSummaryLine), std::string::npos);
+}
+
+// A large sparse file cut short while the checker is well into reading it:
+// the reading ends before the size the file had, which is not its end.
+TEST_F(InputFaults, LargeFileTruncatedWhileReadIsRefused) {
+  const Run r = runScript(R"sh(
+truncate -s 8G big.uca
+"$EXE" big.uca > "$OUT" 2> "$ERR" &
+checker=$!
+cut=no
+for try in $(seq 3000); do
+  for fd in /proc/$checker/fd/*; do
+    [ "$(readlink "$fd")" = "$D/big.uca" ] || continue
+    at=$(awk '/^pos:/ { print $2 }' "/proc/$checker/fdinfo/${fd##*/}" 2>/dev/null)
+    if [ "${at:-0}" -gt $((16 * 1024 * 1024)) ]; then
+      truncate -s 1M big.uca
+      cut=yes
+      break 2
+    fi
+  done
+  sleep 0.01
+done
+[ $cut = yes ] || kill $checker
+wait $checker)sh");
+  EXPECT_EQ(r.status, kExitCannotRead);
+  EXPECT_EQ(r.err, changed("big.uca"));
+  EXPECT_EQ(r.out.find(kSummaryLine), std::string::npos);
+}
+
+// Standard input at the prompt as a script or a careless user gives it: what
+// is read of a line is bounded and nothing after the line is read, a read
+// error is told with its reason, and a prompt that cannot be written is not
+// followed by any reading.
+TEST_F(InputFaults, PromptReadsABoundedLineAndNothingAfterIt) {
+  const Run report = runScript("\"$EXE\" bear.uca > \"$OUT\"");
+  ASSERT_EQ(report.status, kExitOk);
+  const std::string refused = " could not be opened,\n";
+  struct Case {
+    const char* note;
+    const char* script;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"the zero device: its first 4096 bytes are named", "\"$EXE\" < /dev/zero", kExitCannotOpen,
+       kPrompt + ("File " + std::string(4096, '\0') + "...") + refused, ""},
+      {"an endless line from a pipe", "yes | tr -d \"\\n\" | \"$EXE\"", kExitCannotOpen,
+       kPrompt + ("File " + std::string(4096, 'y') + "...") + refused, ""},
+      {"/dev/stdin typed in front of the file it is", "{ echo /dev/stdin; cat bear.uca; } | \"$EXE\"", kExitOk,
+       kPrompt + report.out, ""},
+      {"standard input closed", "\"$EXE\" <&-", kExitCannotRead, kPrompt,
+       "animal-check: could not read standard input: Bad file descriptor\n"},
+      {"standard input that fails to read", "\"$EXE\" < .", kExitCannotRead, kPrompt,
+       "animal-check: could not read standard input: Is a directory\n"},
+      {"a prompt that cannot be written", "\"$EXE\" < /dev/zero > /dev/full", kExitCannotWrite, "",
+       "animal-check: could not write the report: No space left on device\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const Run r = runScript(std::string("rm -f \"$OUT\"; timeout 30 bash -c '") + c.script +
+                            "' > \"$OUT\" 2> \"$ERR\"");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
   }
 }
 

@@ -63,6 +63,7 @@ std::FILE* openInputFile(const char* path) {
 OpenedInput makeRewindable(std::FILE* file, std::size_t limit) {
   if (kindOf(file) == FileKind::Regular) return {file};
   OpenedInput copy{openScratchFile()};
+  copy.copied = true;
   if (copy.file == nullptr) {
     copy = {nullptr, InputFault::CannotCopy, errno};
   } else {

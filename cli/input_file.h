@@ -19,6 +19,7 @@ enum class InputFault {
   CannotRewind,  // going back to the start failed after the first reading
   TooLarge,      // not a regular file, and longer than the copy limit
   CannotCopy,    // the scratch copy could not be made or written
+  Changed,       // a regular file changed while the check read it
 };
 
 // An input ready for the check; file is null unless fault is None, and
@@ -27,6 +28,7 @@ struct OpenedInput {
   std::FILE* file = nullptr;
   InputFault fault = InputFault::None;
   int error = 0;
+  bool copied = false;  // file is a scratch copy, which nothing else can change
 };
 
 // Opens path for reading in text mode. Null when it cannot be opened or

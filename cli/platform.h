@@ -1,6 +1,7 @@
 // What the operating system needs before the checker writes anything, where a
-// temporary copy of an input may live, whether a stream is a terminal, and
-// what differs when the program was started in a console window of its own.
+// temporary copy of an input may live, the pipe a report for a terminal goes
+// through, whether a stream is a terminal, and what differs when the program
+// was started in a console window of its own.
 #pragma once
 
 #include <cstdio>
@@ -18,6 +19,11 @@ const char* scratchFolder();
 // binary, removed when closed at the latest; null with errno set when none
 // can be made.
 std::FILE* openScratchFile();
+
+// A pipe within the program: readEnd a descriptor to read() from, writeEnd a
+// stream that writes bytes as they are (no line ends added on Windows).
+// False, with errno set, when none can be made.
+bool openPipe(int& readEnd, std::FILE*& writeEnd);
 
 // Why the last write failed, given the errno it left: the system's own words,
 // with a closed pipe said as such on every system.

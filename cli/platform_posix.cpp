@@ -44,6 +44,21 @@ std::FILE* openScratchFile() {
   return file;
 }
 
+bool openPipe(int& readEnd, std::FILE*& writeEnd) {
+  int ends[2];
+  if (pipe(ends) != 0) return false;
+  writeEnd = fdopen(ends[1], "w");
+  if (writeEnd == nullptr) {
+    const int error = errno;
+    close(ends[0]);
+    close(ends[1]);
+    errno = error;
+    return false;
+  }
+  readEnd = ends[0];
+  return true;
+}
+
 bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
 
 const char* describeWriteError(int error) { return std::strerror(error); }

@@ -1,5 +1,6 @@
 #include "cli/platform.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -20,6 +21,49 @@ void restoreConsoleCodePages() {
   if (savedOutputCodePage != 0) SetConsoleOutputCP(savedOutputCodePage);
 }
 
+// The errno of a system error, for the program's messages, which give the
+// C library's words for it on every system.
+int errnoOf(DWORD cause) {
+  switch (cause) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return EACCES;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_DIRECTORY:
+      return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ENAMETOOLONG;
+    default:
+      return EIO;
+  }
+}
+
+// Why no file could be made in folder, as GetTempPath gives it, with a
+// backslash at its end. GetTempFileName gives the same error for a folder
+// that does not exist as for a name that is a file's, so the folder itself
+// is asked first, without the backslash, which a file's name cannot end in.
+int scratchFolderError(const char* folder, DWORD cause) {
+  char name[MAX_PATH + 1];
+  std::strncpy(name, folder, MAX_PATH);
+  name[MAX_PATH] = '\0';
+  const std::size_t length = std::strlen(name);
+  if (length > 3 && name[length - 1] == '\\') name[length - 1] = '\0';
+  const DWORD attributes = GetFileAttributesA(name);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return errnoOf(GetLastError());
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return ENOTDIR;
+  return errnoOf(cause);
+}
+
 }  // namespace
 
 // The manifest makes every narrow text of the program UTF-8: its arguments,
@@ -37,16 +81,38 @@ void prepareProcess() {
 // The C runtime's tmpfile puts its file in the root of the current drive,
 // which ordinary users often may not write to; the user's temporary folder
 // is the place. "T" keeps the file in memory where it can, "D" removes it
-// when it is closed.
+// when it is closed. A folder that TMP or TEMP names but that cannot take
+// the file is an error with its own cause, as TMPDIR's is on Linux, not a
+// reason to write elsewhere.
 std::FILE* openScratchFile() {
   char folder[MAX_PATH + 1];
   const DWORD length = GetTempPathA(sizeof folder, folder);
   if (length == 0 || length > MAX_PATH) return std::tmpfile();
   char path[MAX_PATH + 1];
-  if (GetTempFileNameA(folder, "ack", 0, path) == 0) return std::tmpfile();
+  if (GetTempFileNameA(folder, "ack", 0, path) == 0) {
+    errno = scratchFolderError(folder, GetLastError());
+    return nullptr;
+  }
   std::FILE* file = std::fopen(path, "w+bTD");
   if (file == nullptr) DeleteFileA(path);
   return file;
+}
+
+// Binary, so the report's line feeds reach the thread that shows it as they
+// are; that thread writes to the console in text mode, which adds the CRs.
+bool openPipe(int& readEnd, std::FILE*& writeEnd) {
+  int ends[2];
+  if (_pipe(ends, 64 * 1024, _O_BINARY | _O_NOINHERIT) != 0) return false;
+  writeEnd = _fdopen(ends[1], "wb");
+  if (writeEnd == nullptr) {
+    const int error = errno;
+    _close(ends[0]);
+    _close(ends[1]);
+    errno = error;
+    return false;
+  }
+  readEnd = ends[0];
+  return true;
 }
 
 // The C runtime turns a write into a pipe whose reader has gone into EINVAL;

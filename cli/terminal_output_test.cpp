@@ -1,8 +1,9 @@
 // What reaches a terminal, through the built executable on a pseudo-terminal:
 // control characters from the files and names the checker was given are
-// shown in caret notation there, and kept byte for byte in files and pipes.
+// shown there, and kept byte for byte in files and pipes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -46,6 +47,9 @@ class TerminalOutput : public CheckerProcessTest {
 
   enum Streams { kOut = 1, kErr = 2 };
 
+  // The largest file the checker may write, as ulimit -f sets it.
+  rlim_t fileSizeLimit_ = RLIM_INFINITY;
+
   // Runs the checker in the scratch folder with the given streams on a
   // pseudo-terminal and the others in files; typed is its standard input.
   // The terminal passes bytes as they are written (no CR added before LF).
@@ -72,7 +76,11 @@ class TerminalOutput : public CheckerProcessTest {
       auto file = [&](const char* name) { return open((dir_ + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600); };
       const int out = (onTerminal & kOut) ? terminal : file("/out");
       const int err = (onTerminal & kErr) ? terminal : file("/err");
-      if (chdir(dir_.c_str()) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+      const rlimit fileSize{fileSizeLimit_, fileSizeLimit_};
+      if (chdir(dir_.c_str()) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+          setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+        _exit(126);
+      }
       execv(pointers[0], pointers.data());
       _exit(127);
     }
@@ -118,7 +126,9 @@ TEST_F(TerminalOutput, ReportShowsControlCharactersOnATerminalOnly) {
 // standard error: shown on a terminal, kept as given in a file.
 TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
   const std::string zero = "zero\033[2J";  // a name for /dev/zero
+  const std::string c1Zero = "zero\xc2\x9b" "2J";
   ASSERT_EQ(symlink("/dev/zero", (dir_ + "/" + zero).c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/" + c1Zero).c_str()), 0);
   const std::string tooLarge = " is longer than 64 MiB, the limit for an input that is not a regular file\n";
   const char prompt[] = "Which Wildhold animal uca or ai file do you want checked?\n";
   struct Case {
@@ -139,6 +149,8 @@ TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
       {"an input fault on a terminal's standard error", {zero}, "", kErr,
        "animal-check: zero^[[2J" + tooLarge, "", ""},
       {"the same with standard error in a file", {zero}, "", kOut, "", "", "animal-check: " + zero + tooLarge},
+      {"a C1 control in a name", {c1Zero}, "", kErr, "animal-check: zeroM-^[2J" + tooLarge, "", ""},
+      {"an input fault of a typed path", {}, zero + "\n", kErr, "animal-check: zero^[[2J" + tooLarge, prompt, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -149,16 +161,41 @@ TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
   }
 }
 
-// On a terminal the report passes through a scratch file; when none can be
-// made, no report is safe to show, and the run says so rather than write it raw.
-TEST_F(TerminalOutput, ReportWithoutAScratchFileIsNotWrittenRaw) {
+// C1 controls in UTF-8 (C2 9B is CSI), and lone bytes 80 to 9F, are shown
+// on a terminal, whose form the file's bytes never take; letters whose UTF-8
+// holds such bytes stay as they are.
+TEST_F(TerminalOutput, C1ControlsAreShownOnATerminalAndUtf8LettersKept) {
+  write(dir_ + "/c1.uca",
+        "cFamily = 5200\ncName = \xc2\x9b" "2KOk\xc2\x9b" "1A\x9b" "2J Ko\xc4\x9b" "\n[cCompatibleTerrain]\nv = 2\n");
+  write(dir_ + "/c1.txt", "No problems found.\xc2\x85\n");
+  const Run toFile = runOnTerminal({"c1.uca", "c1.txt"}, 0);
+  ASSERT_EQ(toFile.status, kExitOk);
+  ASSERT_NE(toFile.out.find("\xc2\x9b" "2KOk\xc2\x9b" "1A\x9b" "2J Ko\xc4\x9b description:\nNo problems found.\xc2\x85\n"),
+            std::string::npos);
+  const Run onTerminal = runOnTerminal({"c1.uca", "c1.txt"}, kOut);
+  EXPECT_EQ(onTerminal.status, kExitOk);
+  EXPECT_EQ(onTerminal.terminal, visible(toFile.out));
+  EXPECT_NE(onTerminal.terminal.find("M-^[2KOkM-^[1AM-^[2J Ko\xc4\x9b description:\nNo problems found.M-^E\n"),
+            std::string::npos);
+}
+
+// On a terminal the report is shown as it is made, with nothing of it kept
+// on the way: a report far larger than the files the checker may write,
+// with no scratch folder at all, reaches the terminal whole.
+TEST_F(TerminalOutput, ReportOfAnySizeReachesTheTerminal) {
+  std::string animal = "cFamily = 5200\ncName = Big\033[2J\n[cCompatibleTerrain]\n";
+  for (int i = 0; i < 100000; ++i) animal += "v=\n";
+  write(dir_ + "/big.uca", animal);
+  const Run toFile = runOnTerminal({"big.uca"}, 0);
+  ASSERT_EQ(toFile.status, kExitOk);
+  ASSERT_GT(toFile.out.size(), std::size_t{4} << 20);
   setenv("TMPDIR", (dir_ + "/missing").c_str(), 1);
-  const Run r = runOnTerminal({"bear.uca"}, kOut);
+  fileSizeLimit_ = 1 << 20;
+  const Run r = runOnTerminal({"big.uca"}, kOut);
   unsetenv("TMPDIR");
-  EXPECT_EQ(r.status, kExitCannotWrite);
-  EXPECT_EQ(r.terminal, "");
-  EXPECT_EQ(r.err, "animal-check: could not make a scratch file for the report in " + dir_ +
-                       "/missing: No such file or directory\n");
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_TRUE(r.terminal == visible(toFile.out)) << r.terminal.size() << " bytes reached the terminal";
+  EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 // belongs to the marker. Without the marker the check runs with no
 // description; with the marker and nothing after it, with an empty one. The
 // parts are read through in-memory streams, so a run opens no files of its
-// own; the report stays in memory, since only crashes, hangs, sanitizer
-// reports and the disagreements of the line readers (reader_agreement.h), of
-// the number readers (number_agreement.h) and of the findings logged with the
-// report (findings_agreement.h) count here.
+// own; the report goes to /dev/null, since only crashes, hangs, sanitizer
+// reports, the disagreements of the line readers (reader_agreement.h) and
+// of the number readers (number_agreement.h), and findings logged for a
+// front end that differ from the report (findings_agreement.h) count here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +33,12 @@ std::FILE* openBytes(std::vector<char>& bytes) {
   return fmemopen(bytes.data(), bytes.size(), "r");
 }
 
+std::FILE* discardingOutput() {
+  static std::FILE* const sink = std::fopen("/dev/null", "w");
+  if (sink == nullptr) std::abort();
+  return sink;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,23 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* description = marker == std::string_view::npos ? nullptr : openBytes(descriptionBytes);
   if (animalFile == nullptr || (marker != std::string_view::npos && description == nullptr)) std::abort();
 
-  // The report is kept in memory for the findings' second opinion.
-  char* report = nullptr;
-  std::size_t reportSize = 0;
-  std::FILE* out = open_memstream(&report, &reportSize);
-  if (out == nullptr) std::abort();
-
   // A fresh record each time: nothing may carry over from one input to the next.
   CheckRecord record;
-  runCheck(record, animalFile, description, out);
-  std::fclose(out);
+  runCheck(record, animalFile, description, discardingOutput());
+  checkFindingsAgree(animalFile, description);
   std::fclose(animalFile);
   if (description != nullptr) std::fclose(description);
 
   checkReadersAgree(animalPart);
   checkNumbersAgree(input);
-  const std::string_view descriptionPart(descriptionBytes.data(), descriptionBytes.size());
-  checkFindingsAgree(animalPart, marker == std::string_view::npos ? nullptr : &descriptionPart, {report, reportSize});
-  std::free(report);
   return 0;
 }

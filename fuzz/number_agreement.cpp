@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "base/check_record.h"
 #include "base/line_reader.h"
@@ -36,9 +37,14 @@ void checkNumbersAgree(std::string_view bytes) {
     while (!rest.empty()) {
       const std::string_view piece = rest.substr(0, LineText::kMaxLength);
       rest.remove_prefix(piece.size());
-      // As fgets gives it: a NUL ends the text.
-      tokens.lineBuffer.assign(trimLineEnd(piece.substr(0, piece.find('\0'))));
-      if (tokenizeLine(tokens)) requireSameNumber(tokens.valueToken);
+      // As the reader gives it: a NUL ends the text, which a NUL follows
+      // and whose value may be read a word at a time past its end.
+      const std::string_view text = trimLineEnd(piece.substr(0, piece.find('\0')));
+      std::string held(text);
+      held.append(sizeof(std::uint64_t), '\0');
+      if (!splitKey(tokens, std::string_view(held.data(), text.size()))) continue;
+      splitValue(tokens);
+      requireSameNumber(tokens.valueToken);
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "base/check_record.h"
 #include "base/line_reader.h"
+#include "support/reference_reader.h"
 
 // The oracle's own comparisons would only send the fuzzer after branches of
 // the harness, so they are left out of its coverage.
@@ -27,47 +28,8 @@ constexpr std::size_t kBoundaryIntoInput = 128;
   std::abort();
 }
 
-NOT_COVERED bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-
-// The splitting rules written out the plain way, one scan per rule.
-struct PlainSplit {
-  bool handled = false;
-  std::string_view key;
-  std::string_view value;
-  std::size_t afterKeyPos = 0;
-  char charAfterKey = '\0';
-  std::size_t afterValuePos = 0;
-};
-
-NOT_COVERED PlainSplit plainSplit(std::string_view line) {
-  PlainSplit split;
-  auto skipBlanks = [line](std::size_t i) {
-    while (i < line.size() && isSpaceOrTab(line[i])) ++i;
-    return i;
-  };
-  const std::size_t keyStart = skipBlanks(0);
-  if (keyStart == line.size() || line[keyStart] == ';' || line[keyStart] == '=') return split;
-  split.handled = true;
-  std::size_t keyEnd = keyStart;
-  while (keyEnd < line.size() && line[keyEnd] != '=' && line[keyEnd] != ';' && !isSpaceOrTab(line[keyEnd])) ++keyEnd;
-  split.key = line.substr(keyStart, keyEnd - keyStart);
-  split.afterKeyPos = skipBlanks(keyEnd);
-  split.charAfterKey = split.afterKeyPos < line.size() ? line[split.afterKeyPos] : '\0';
-  split.afterValuePos = split.afterKeyPos;
-  if (split.charAfterKey != '=') return split;
-  const std::size_t valueStart = skipBlanks(split.afterKeyPos + 1);
-  std::size_t valueEnd = valueStart;
-  while (valueEnd < line.size() && valueEnd - valueStart < SettingText::kMaxLength && line[valueEnd] != ';' &&
-         !isSpaceOrTab(line[valueEnd])) {
-    ++valueEnd;
-  }
-  split.value = line.substr(valueStart, valueEnd - valueStart);
-  split.afterValuePos = valueEnd;
-  return split;
-}
-
 NOT_COVERED void requireSplitAsPlain(const LineTokens& tokens, bool handled, std::string_view line) {
-  const PlainSplit plain = plainSplit(line);
+  const ReferenceSplit plain = referenceSplit(line);
   if (handled != plain.handled) disagree("whether the line is ignored", line);
   if (!handled) return;
   if (tokens.keyToken != plain.key || tokens.firstKeyChar != plain.key.front()) disagree("the key", line);
@@ -85,17 +47,6 @@ std::FILE* openBytes(std::string& bytes) {
   return fmemopen(bytes.data(), bytes.size(), "r");
 }
 
-NOT_COVERED void requireSameSplit(const LineTokens& block, bool blockHandled, const LineTokens& plain, bool plainHandled,
-                                  std::string_view line) {
-  if (blockHandled != plainHandled) disagree("whether the line in the block is ignored", line);
-  if (!plainHandled) return;
-  if (block.keyToken != plain.keyToken || block.firstKeyChar != plain.firstKeyChar ||
-      block.afterKeyPos != plain.afterKeyPos || block.charAfterKey != plain.charAfterKey ||
-      block.valueToken.view() != plain.valueToken.view() || block.afterValuePos != plain.afterValuePos) {
-    disagree("how the line in the block is split", line);
-  }
-}
-
 // Both readers walk the same bytes in step, each through a stream of its own;
 // each piece is split where each reader holds it. The plain rules are
 // checked once, on the bytes as they are: the padded copy adds nothing there.
@@ -105,27 +56,26 @@ void compareReaders(std::string& bytes, bool checkRules) {
   if (plainFile == nullptr || blockFile == nullptr) std::abort();
   {
     LineReader reader(blockFile);
-    LineTokens plain;
     LineTokens block;
+    std::string plain;
     std::string_view text;
     for (;;) {
-      const bool gotPlain = readConfigLine(plainFile, plain.lineBuffer);
+      const bool gotPlain = readReferenceLine(plainFile, plain);
       const bool gotBlock = reader.readLine(text);
-      if (gotPlain != gotBlock) disagree("where the file ends", plain.lineBuffer.view());
+      if (gotPlain != gotBlock) disagree("where the file ends", plain);
       if (!gotPlain) break;
-      const std::string_view line = plain.lineBuffer.view();
-      if (text != line) disagree("the text of a piece", line);
-      const bool plainHandled = tokenizeLine(plain);
-      const bool blockHandled = splitKey(block, text);
-      if (blockHandled) splitValue(block);
-      requireSameSplit(block, blockHandled, plain, plainHandled, line);
+      if (text != plain) disagree("the text of a piece", plain);
+      // Each piece is split where the reader holds it, the value read a
+      // word at a time with the bytes after it, as the passes split it.
+      const bool handled = splitKey(block, text);
+      if (handled) splitValue(block);
+      if (checkRules) requireSplitAsPlain(block, handled, plain);
       // The passes split a line that opens "v = " without splitKey's scans.
-      if (splitPairOpening(block, text) != line.starts_with("v = ")) disagree("whether a pair line opens", line);
-      if (line.starts_with("v = ")) {
+      if (splitPairOpening(block, text) != plain.starts_with("v = ")) disagree("whether a pair line opens", plain);
+      if (plain.starts_with("v = ")) {
         splitValue(block);
-        requireSameSplit(block, true, plain, plainHandled, line);
+        requireSplitAsPlain(block, true, plain);
       }
-      if (checkRules) requireSplitAsPlain(plain, plainHandled, line);
     }
   }
   std::fclose(plainFile);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "findings/near_misses.h"
 #include "support/temp_stream.h"
 
 namespace {
@@ -148,6 +149,87 @@ TEST(FileFindings, LogGrowsToHoldEveryFinding) {
   ASSERT_EQ(pairLines.size(), 3000u);
   EXPECT_EQ(pairLines.front(), 2);
   EXPECT_EQ(pairLines.back(), 3001);
+}
+
+}  // namespace
+
+namespace {
+
+struct NoteCase {
+  const char* animal;
+  const char* code;
+  std::int32_t line;
+  const char* suggestion;
+};
+
+// Each kind of near-miss, caught on its line with the word it suggests.
+const NoteCase kNoteCases[] = {
+    {"cBashStrength = 1\ncFamilly = 5212\n", "misspelt-key", 2, "cFamily"},
+    {"x = 1\nCHABITATSIZE = 100\n", "misspelt-key", 2, "cHabitatSize"},
+    {"cHabitatPreferance = 5\n", "misspelt-key", 1, "cHabitatPreference"},
+    {"a = 1\n\n[cCompatibleTerain]\nv = 1\nv = 100\n", "misspelt-section", 3, "[cCompatibleTerrain]"},
+    {"[cSuitableObjects]\nv = 7011\nV = 50\n", "upper-case-v", 3, "v"},
+    {"[cCompatibleTerrain]\nv = 1\nv = 60\nv = 2\n\n[cSuitableObjects]\n", "half-pair", 4, ""},
+    {"[cCompatibleTerrain]\nv = 1\nv = 60\nv = 2\n", "half-pair", 4, ""},
+    {"x = 1\ncTreePref = 35%\n", "junk-after-number", 2, "35"},
+    {"\xef\xbb\xbf[Global]\ncFamily = 5212\n", "byte-order-mark", 1, ""},
+    {"\xff\xfe[\0G\0", "utf16-file", 1, ""},
+};
+
+TEST(FileFindings, EachNearMissIsNotedOnItsLine) {
+  for (const NoteCase& row : kNoteCases) {
+    const FileFindings found = findingsOf(row.animal);
+    bool noted = false;
+    for (const FileFinding& finding : found.findings) {
+      if (findingKind(finding.id).code != row.code) continue;
+      noted = true;
+      EXPECT_EQ(finding.lines, std::vector<std::int32_t>{row.line}) << row.animal;
+      EXPECT_EQ(finding.suggestion, row.suggestion) << row.animal;
+    }
+    EXPECT_TRUE(noted) << row.code << " in\n" << row.animal;
+  }
+}
+
+// What looks like a near-miss but is what the modder meant draws no note:
+// names the checker does not read and that are near none it does, a known
+// name the file sets elsewhere, real sections of animal files, language
+// sections, a half pair after a line the report already warns about, a
+// number followed by a left-over carriage return.
+TEST(FileFindings, NoNoteWhereTheCheckerReadsWhatWasMeant) {
+  const char* files[] = {
+      "Type = 4633\ncHelpID = 1\ncHelpText = 2\nidle = animals/x\ncBehavior = 3\naction = 1\n",
+      "cFamily = 5212\ncFamilly = 5212\n",
+      "[Characteristics/Strings]\n[Characteristics/Integers]\n[f/Characteristics/Strings]\n[1031]\n[1040]\n",
+      "[BehaviorSet/Idle]\n[Animations]\n[Global]\n",
+      "[cSuitableObjects]\nv = 1\nv=2\nv = 3\n",
+      "cTreePref = 35\r\r\ncFamily = -5\ncHabitat = +9400 ; note\n",
+      "[Animations]\nv = 1\n",
+  };
+  for (const char* animal : files) {
+    for (const FileFinding& finding : findingsOf(animal).findings) {
+      EXPECT_NE(findingKind(finding.id).severity, Severity::Note) << finding.message << " in\n" << animal;
+    }
+  }
+}
+
+// The bundled example and the realistic golden animals have no near-miss.
+TEST(FileFindings, RealisticFilesDrawNoNote) {
+  for (const char* path : {ANIMAL_CHECK_EXAMPLES_DIR "/red_panda.uca", ANIMAL_CHECK_GOLDEN_DIR "/snow_leopard.uca",
+                           ANIMAL_CHECK_GOLDEN_DIR "/sea_otter.uca"}) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string animal((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const FileFinding& finding : findingsOf(animal).findings) {
+      EXPECT_NE(findingKind(finding.id).severity, Severity::Note) << finding.message << " in " << path;
+    }
+  }
+}
+
+TEST(EditDistance, CountsEditsWithoutCase) {
+  EXPECT_EQ(editDistance("cFamilly", "cFamily", 2), 1u);
+  EXPECT_EQ(editDistance("cFmaily", "cFamily", 2), 1u);  // two neighbours swapped
+  EXPECT_EQ(editDistance("CHABITATSIZE", "cHabitatSize", 2), 0u);
+  EXPECT_EQ(editDistance("cNameID", "cHelpID", 2), 3u);  // more than the limit
+  EXPECT_EQ(editDistance("", "abc", 3), 3u);
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ TEST(TextWriter, FindingsAreLinesCompilersPrint) {
 }
 
 TEST(TextWriter, ColourAndVisibleControlsAreForATerminal) {
-  const std::string animal = std::string(kAnimal) + "cDeathChance = -1\033]0;x\007\n";
+  // A value that would clear the screen and ring the bell.
+  const std::string animal = std::string(kAnimal) + "[cSuitableObjects]\nv = 5\nv = 1\033[2J\007\n";
   const std::string plain = written(animal, {});
-  EXPECT_NE(plain.find("The value -1\033]0 is read as the number -1"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("value of '1\033[2J\007' is not a valid number."), std::string::npos) << plain;
   const std::string shown = written(animal, {false, true}, "pack/\033[2Jbear.uca");
   EXPECT_EQ(shown.find('\033'), std::string::npos) << shown;
   EXPECT_NE(shown.find("pack/^[[2Jbear.uca:7: warning: "), std::string::npos) << shown;
-  EXPECT_NE(shown.find("The value -1^[]0 is read as the number -1"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("value of '1^[[2J^G' is not a valid number."), std::string::npos) << shown;
   const std::string coloured = written(animal, {true, true});
   EXPECT_NE(coloured.find("\033[1mpack/bear.uca:7:\033[0m \033[1;35mwarning:\033[0m cMediumRate setting is greater "
                           "than cFastRate setting. [\033[1;35mmedium-rate-above-fast-rate\033[0m]\n"),

@@ -25,11 +25,16 @@ case "${1:-}" in
   *) echo "usage: $0 run|web|test|package" >&2; exit 2 ;;
 esac
 
+# NO_INSTALL=1: the machine is set up by hand; only say what is missing.
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 ((${#missing[@]} == 0)) && exit 0
+if [ -n "${NO_INSTALL:-}" ]; then
+  echo "NO_INSTALL is set; not installing: ${missing[*]}" >&2
+  exit 0
+fi
 
 if ! command -v apt-get >/dev/null; then
   echo "Please install: ${missing[*]}" >&2

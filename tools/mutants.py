@@ -53,12 +53,14 @@ class Mutant:
     after: str
     original: str   # the whole line, without its newline
     mutated: str
-    context: str = ""  # the lines around it, which tell equal lines apart
+    scope: str = ""  # the definition the line stands in, and which of its equal lines it is
 
     @property
     def ident(self):
-        # Stable while the line and its neighbours stay as they are, wherever they move.
-        key = f"{self.path}\0{self.context}\0{self.original.strip()}\0{self.mutated.strip()}"
+        # Stable while the line keeps its words and its place among the equal
+        # lines of its definition: lines moved, reflowed or added around it,
+        # and blanks changed within it, leave it as it is.
+        key = f"{self.path}\0{self.scope}\0{words(self.original)}\0{words(self.mutated)}"
         return hashlib.sha1(key.encode()).hexdigest()[:10]
 
     def describe(self):
@@ -66,6 +68,23 @@ class Mutant:
 
 
 # --- finding the sites -------------------------------------------------------
+
+def words(line):
+    """The line with its blanks folded, so that a reformatting keeps its ids."""
+    return " ".join(line.split())
+
+
+# A line that opens a definition at the top of a file or a class: a function,
+# a table, a type. Its name keys the faults planted in the lines below it.
+DEFINITION = re.compile(r"^(?:  )?(?!(?:if|for|while|switch|return|case|else)\b)[A-Za-z_~][^;]*[({=]\s*$|"
+                        r"^(?:  )?(?:struct|class|enum|union|namespace)\b")
+
+
+def definition_of(code_line):
+    """The words that name the definition a line opens, or None."""
+    if not DEFINITION.match(code_line):
+        return None
+    return words(code_line.split("(")[0].split("=")[0].split("{")[0]) or None
 
 def code_mask(text):
     """The text with comments, strings and character literals blanked out,
@@ -183,15 +202,16 @@ def find_sites():
         lines = text.split("\n")
         code_lines = code_mask(text).split("\n")
         seen = {}
+        scope = ""
         for index, (line, code) in enumerate(zip(lines, code_lines)):
+            scope = definition_of(code) or scope
             if SKIP_LINE.match(line) or not code.strip():
                 continue
-            context = "\0".join(lines[k].strip() for k in range(index - 2, index + 3) if 0 <= k < len(lines))
             for m in line_sites(rel, index + 1, line, code):
-                # Equal lines with equal neighbours are told apart by their order in the file.
-                key = (context, m.original, m.mutated)
+                # Equal lines of one definition are told apart by their order in it.
+                key = (scope, words(m.original), words(m.mutated))
                 seen[key] = seen.get(key, 0) + 1
-                m.context = f"{context}\0{seen[key]}"
+                m.scope = f"{scope}\0{seen[key]}"
                 sites.append(m)
     return sites
 

@@ -7,16 +7,21 @@
 // too much for the module's small stack.
 #include "page_check.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/check_record.h"
 #include "check/run_sequence.h"
+#include "exhibit/catalog.h"
 #include "findings/explanations.h"
 #include "findings/finding_log.h"
+#include "report/exhibit_plan.h"
 
 namespace {
 
@@ -134,6 +139,20 @@ void appendJsonString(std::string& json, std::string_view text) {
   json += '"';
 }
 
+std::string_view categoryName(ObjectCategory category) {
+  switch (category) {
+    case ObjectCategory::Foliage:
+      return "foliage";
+    case ObjectCategory::Rock:
+      return "rock";
+    case ObjectCategory::Shelter:
+      return "shelter";
+    case ObjectCategory::OtherItem:
+      break;
+  }
+  return "other";
+}
+
 }  // namespace
 
 extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, const char* description,
@@ -187,4 +206,95 @@ extern "C" const char* pageCatalogue() {
     return text + "]";
   }();
   return json.c_str();
+}
+
+extern "C" const char* pageCatalogNames() {
+  static const std::string json = [] {
+    std::string text = "{\"terrains\":[";
+    for (std::size_t i = 0; i < kTerrainCount; ++i) {
+      if (i > 0) text += ",";
+      appendJsonString(text, terrainName(static_cast<std::int32_t>(i)));
+    }
+    text += "],\"objects\":[";
+    bool first = true;
+    for (const CatalogEntry& entry : catalogEntries()) {
+      if (!first) text += ",";
+      first = false;
+      text += "[" + std::to_string(entry.id) + ",";
+      appendJsonString(text, entry.name);
+      text += ",";
+      appendJsonString(text, categoryName(entry.category));
+      text += "," + std::to_string(entry.habitatId) + "]";
+    }
+    return text + "]}";
+  }();
+  return json.c_str();
+}
+
+// ---- The exhibit the summary describes, for the page's picture of it ----
+
+namespace {
+
+// The script reads PageExhibit and PageTerrain as 32-bit words at these
+// indexes (src/checker.js names them again); a field moved here must move
+// there too, and these tell when one has.
+constexpr std::size_t kWord = 4;
+static_assert(sizeof(void*) == kWord, "the page's module is 32-bit WebAssembly");
+static_assert(sizeof(PageText) == 2 * kWord && offsetof(PageText, size) == 1 * kWord);
+static_assert(sizeof(PageTerrain) == 3 * kWord && offsetof(PageTerrain, name) == 1 * kWord);
+static_assert(offsetof(PageExhibit, summaryPrinted) == 0 * kWord);
+static_assert(offsetof(PageExhibit, animals) == 1 * kWord);
+static_assert(offsetof(PageExhibit, squares) == 2 * kWord);
+static_assert(offsetof(PageExhibit, terrainLiked) == 3 * kWord);
+static_assert(offsetof(PageExhibit, terrainCount) == 4 * kWord);
+static_assert(offsetof(PageExhibit, terrains) == 5 * kWord);
+static_assert(offsetof(PageExhibit, plantForm) == 6 * kWord);
+static_assert(offsetof(PageExhibit, plantCount) == 7 * kWord);
+static_assert(offsetof(PageExhibit, plantName) == 8 * kWord);
+static_assert(offsetof(PageExhibit, rockForm) == 10 * kWord);
+static_assert(offsetof(PageExhibit, rockCount) == 11 * kWord);
+static_assert(offsetof(PageExhibit, rockFootprint) == 12 * kWord);
+static_assert(offsetof(PageExhibit, rockName) == 13 * kWord);
+static_assert(offsetof(PageExhibit, smallRockCount) == 15 * kWord);
+static_assert(offsetof(PageExhibit, smallRockName) == 16 * kWord);
+static_assert(offsetof(PageExhibit, elevationShown) == 18 * kWord);
+static_assert(offsetof(PageExhibit, elevatedSquares) == 19 * kWord);
+static_assert(sizeof(PageExhibit) == 20 * kWord);
+// The forms as the script numbers them.
+static_assert(static_cast<int>(PlantForm::FilledSquares) == 1 && static_cast<int>(PlantForm::Plants) == 2);
+static_assert(static_cast<int>(RockForm::OneKind) == 1 && static_cast<int>(RockForm::LargeAndSmall) == 2);
+
+PageExhibit exhibit;
+std::array<PageTerrain, kMaxPlannedTerrains> exhibitTerrains;
+
+PageText pageText(std::string_view name) { return {name.data(), static_cast<std::uint32_t>(name.size())}; }
+
+}  // namespace
+
+extern "C" const PageExhibit* pageExhibit() {
+  // The plan's names point into the record, which stays until the next check.
+  const ExhibitPlan plan = computeExhibitPlan(record);
+  for (std::size_t i = 0; i < plan.terrainCount; ++i) {
+    exhibitTerrains[i] = {plan.terrains[i].squares, pageText(plan.terrains[i].name)};
+  }
+  exhibit = PageExhibit{
+      .summaryPrinted = result.report != nullptr && result.failed == 0 ? 1 : 0,
+      .animals = plan.animals,
+      .squares = plan.squares,
+      .terrainLiked = plan.terrainLiked ? 1 : 0,
+      .terrainCount = static_cast<std::uint32_t>(plan.terrainCount),
+      .terrains = exhibitTerrains.data(),
+      .plantForm = static_cast<std::int32_t>(plan.plants.form),
+      .plantCount = plan.plants.count,
+      .plantName = pageText(plan.plants.name),
+      .rockForm = static_cast<std::int32_t>(plan.rocks.form),
+      .rockCount = plan.rocks.count,
+      .rockFootprint = plan.rocks.footprint,
+      .rockName = pageText(plan.rocks.name),
+      .smallRockCount = plan.rocks.smallCount,
+      .smallRockName = pageText(plan.rocks.smallName),
+      .elevationShown = plan.elevationShown ? 1 : 0,
+      .elevatedSquares = plan.elevatedSquares,
+  };
+  return &exhibit;
 }

@@ -13,25 +13,8 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/setting.h"
 
-// A setting exactly as written in the file: at most 8 characters, empty when
-// the setting was not given or was given without a value.
-using SettingText = FixedText<8>;
-// A setting's number exactly as the C library's atoi reads it: leading white
-// space as the C locale's isspace knows it (the tokenizer keeps \v, \f and
-// \r), one sign, then digits up to the first other character; 0 when no
-// digit follows. Read here rather than by atoi, whose locale and overflow
-// handling cost as much as the rest of a pair line: at most 8 characters
-// always fit in 32 bits, and the program never leaves the C locale.
-inline int numberOf(const SettingText& text) {
-  const char* c = text.c_str();
-  while (*c == ' ' || (*c >= '\t' && *c <= '\r')) ++c;
-  const bool negative = *c == '-';
-  if (*c == '-' || *c == '+') ++c;
-  int n = 0;
-  for (; *c >= '0' && *c <= '9'; ++c) n = n * 10 + (*c - '0');
-  return negative ? -n : n;
-}
 // One line of the animal file as the reader delivers it (199 characters).
 using LineText = FixedText<199>;
 // Names of catalogue objects and terrains, and the best-of names built from them.
@@ -47,7 +30,6 @@ inline constexpr std::size_t kHabitatCount = kLastHabitatId - kFirstHabitatId + 
 // The current line, split by splitKey and splitValue. Positions are indexes
 // into text.
 struct LineTokens {
-  LineText lineBuffer;       // a line handed to tokenizeLine whole; the passes' lines stay in the reader
   std::string_view text;     // the line without its newline and one carriage return
   std::string_view keyToken; // in text: from the first non-blank up to '=', a blank, ';' or the end
   SettingText valueToken;    // the value after '=', cut after 8 characters; empty if none
@@ -66,7 +48,7 @@ struct IdentitySettings {
   SettingText genus;             // last one
   SettingText habitat;           // last one
   SettingText nameId;            // last one
-  SettingText numberAnimalsMax;  // last one; "1" when the key is absent
+  SettingText numberAnimalsMax{"1"};  // last one; "1" when the key is absent
   SettingText numberAnimalsMin;  // first non-empty value; "1" when missing
   SettingText prefIconId;        // first non-empty value
   SettingText swims;             // last one
@@ -146,9 +128,9 @@ struct BehaviorSettings {
   SettingText fastRate;
   SettingText mediumRate;
   SettingText slowRate;
-  SettingText happyReproduceThreshold;  // "0" unless set
-  SettingText offspring;                // "0" unless set
-  SettingText reproductionChance;       // "0" unless set
+  SettingText happyReproduceThreshold{"0"};
+  SettingText offspring{"0"};
+  SettingText reproductionChance{"0"};
   SettingText keeperFoodType;           // only values that begin with a digit
   bool isClimber = false;
   bool isJumper = false;
@@ -182,21 +164,21 @@ struct TerrainTally {
 // Liked foliage and rocks and the best of each.
 struct ObjectTally {
   FoliageListText likedFoliageList;
-  NameText bestPlantName;  // "?" while none
+  NameText bestPlantName{"?"};  // "?" while none
   std::int32_t bestPlantScore = 0;
-  NameText bestSingleSquarePlantName;
+  NameText bestSingleSquarePlantName{"?"};
   std::int32_t bestSingleSquarePlantScore = 0;
   ListText likedRockList;
-  NameText bestRockName;
+  NameText bestRockName{"?"};
   std::int32_t bestRockScore = 0;
   std::int32_t bestRockFootprint = 4;  // 4 while no rock is liked
-  NameText bestSmallRockName;
+  NameText bestSmallRockName{"?"};
   std::int32_t bestSmallRockScore = 0;
 };
 
 // Shelters and other liked items.
 struct ItemTally {
-  NameText preferredShelterName;  // "?" while none
+  NameText preferredShelterName{"?"};  // "?" while none
   std::int32_t bestShelterValue = 0;
   ListText otherItemsList;
 };
@@ -248,7 +230,8 @@ struct CheckRecord {
   SecondPassLines secondLines;
 };
 
-// Starting values of the first pass's fields.
+// Starting values of the first pass's fields (their member initialisers).
 void setFirstPassDefaults(CheckRecord& record);
-// Starting values of the second pass's fields; the first pass's results stay.
+// Starting values of the second pass's fields; the first pass's results
+// stay, and the squares left to the best terrain are all of the exhibit's.
 void setSecondPassDefaults(CheckRecord& record);

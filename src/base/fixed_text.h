@@ -53,7 +53,10 @@ class FixedText {
   static constexpr bool kOneWord = MaxLength == sizeof(std::uint64_t);
 
   constexpr FixedText() = default;
-  explicit FixedText(std::string_view text) { assign(text); }
+  // Cut at the capacity like every other write; usable for a field's starting value.
+  constexpr explicit FixedText(std::string_view text) : length_(std::min(text.size(), MaxLength)) {
+    for (std::size_t i = 0; i < length_; ++i) data_[i] = text[i];
+  }
 
   bool empty() const { return length_ == 0; }
   std::size_t size() const { return length_; }
@@ -102,8 +105,7 @@ class FixedText {
 
   void append(std::string_view text) {
     const std::size_t n = std::min(text.size(), MaxLength - length_);
-    // An empty view may point nowhere, and memcpy from null is undefined
-    // even for no bytes.
+    // An empty view may hold no pointer at all, which memcpy must not see.
     if (n > 0) std::memcpy(data_.data() + length_, text.data(), n);
     length_ += n;
     data_[length_] = '\0';

@@ -3,23 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-// fgets takes the terminator out of its capacity: 200 gives 199 characters.
-constexpr int kReadCapacity = LineText::kMaxLength + 1;
-
-}  // namespace
-
-bool readConfigLine(std::FILE* file, LineText& lineBuffer) {
-  char piece[kReadCapacity];
-  if (std::fgets(piece, kReadCapacity, file) == nullptr) return false;
-  // A NUL byte ends the text of this piece; the bytes after it on the same
-  // physical line are lost, but a line longer than the capacity still goes
-  // on as the next piece.
-  lineBuffer.assign(trimLineEnd({piece, std::strlen(piece)}));
-  return true;
-}
-
 std::size_t LineReader::findNul(std::size_t from) const {
   const void* nul = std::memchr(block_.data() + from, '\0', end_ - from);
   return nul == nullptr ? end_ : static_cast<std::size_t>(static_cast<const char*>(nul) - block_.data());

@@ -29,24 +29,20 @@ constexpr std::string_view trimLineEnd(std::string_view piece) {
   return piece.substr(0, n);
 }
 
-// Reads the next piece of at most 199 characters into lineBuffer with fgets
-// and trims its end. False at the end of the file or on a read error. This
-// is the plain form of what LineReader does, kept as the measure it is
-// tested against.
-bool readConfigLine(std::FILE* file, LineText& lineBuffer);
-
-// Reads a file in large blocks and hands out the same pieces as
-// readConfigLine. An fgets call per line cost as much as the whole check of
-// a typical line, so the reader cuts the lines out of its block itself. It
-// reads ahead: once a file is read through a LineReader, nothing else may
-// read it until it is rewound.
+// Reads a file in large blocks and hands out the pieces a reading with fgets
+// into a 200-byte buffer would give: the unread bytes up to and including
+// the next newline, but never more than 199 of them, cut at a NUL byte, then
+// trimmed of one newline and one carriage return. An fgets call per line
+// cost as much as the whole check of a typical line, so the reader cuts the
+// lines out of its block itself. It reads ahead: once a file is read through
+// a LineReader, nothing else may read it until it is rewound.
 class LineReader {
  public:
   explicit LineReader(std::FILE* file) : file_(file) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // The next piece as readConfigLine would give it: cut at a NUL byte, then
+  // The next piece as fgets would give it: cut at a NUL byte, then
   // trimmed. The text stays in place until the next call, and a NUL byte
   // stands right after it, as after a string fgets gives, so that the
   // scans of splitKey need no test for the end. The 8 bytes from any
@@ -169,7 +165,7 @@ inline std::size_t skipBlanks(const char* text, std::size_t i) {
 // Where the key of a line begins: at its first non-blank, or npos for a
 // line both passes ignore: empty, blanks only, or first non-blank ';' or
 // '='. text must hold no NUL byte and be followed by one, as LineReader's
-// texts and readConfigLine's lines are. A pass that reads few keys can
+// texts are. A pass that reads few keys can
 // look at their first characters before it splits the rest.
 inline std::size_t keyStartOf(std::string_view text) {
   using namespace line_splitting;
@@ -209,10 +205,6 @@ inline bool splitKey(LineTokens& tokens, std::string_view text) {
   return true;
 }
 
-// How splitValue copies the value: a LineReader's text may be read a word
-// at a time past its end, a line in lineBuffer only byte by byte.
-enum class ValueCopy { Word, Bytes };
-
 // The first half for a pair line as nearly every one is written: "v = " at
 // the start of the line. Its key and the blanks around '=' are then known
 // without splitKey's scans, which cost as much as the rest of the line; the
@@ -231,8 +223,9 @@ inline bool splitPairOpening(LineTokens& tokens, std::string_view text) {
 }
 
 // The second half, after a splitKey that returned true: fills valueToken and
-// afterValuePos. The first pass calls it only for the keys it reads.
-template <ValueCopy kCopy = ValueCopy::Word>
+// afterValuePos. The first pass calls it only for the keys it reads. The
+// value is copied a word at a time, which a LineReader's text allows: the
+// 8 bytes from any of its characters may be read.
 inline void splitValue(LineTokens& tokens) {
   using namespace line_splitting;
   if (tokens.charAfterKey != '=') {
@@ -247,21 +240,8 @@ inline void splitValue(LineTokens& tokens) {
   const std::size_t valueLimit = valueStart + SettingText::kMaxLength;
   std::size_t valueEnd = valueStart;
   while (valueEnd < valueLimit && !hasRole(c[valueEnd], kEndsValue)) ++valueEnd;
-  if constexpr (kCopy == ValueCopy::Word) {
-    tokens.valueToken.assignWordAt(c + valueStart, valueEnd - valueStart);
-  } else {
-    tokens.valueToken.assign({c + valueStart, valueEnd - valueStart});
-  }
+  tokens.valueToken.assignWordAt(c + valueStart, valueEnd - valueStart);
   tokens.afterValuePos = valueEnd;
-}
-
-// Both halves on the line in lineBuffer, for a line that does not come from
-// a LineReader; like readConfigLine's lines it must hold no NUL byte. False
-// for a line both passes ignore.
-inline bool tokenizeLine(LineTokens& tokens) {
-  if (!splitKey(tokens, tokens.lineBuffer.view())) return false;
-  splitValue<ValueCopy::Bytes>(tokens);
-  return true;
 }
 
 // The text of the current line from pos, which may be its end, to its end.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/reference_reader.h"
 #include "support/temp_stream.h"
 
 namespace {
@@ -25,6 +26,16 @@ struct TokenCase {
 };
 
 const std::string kLong = std::string(150, 'x');
+
+// Splits line as the passes split a LineReader's text, which a NUL follows
+// and whose value may be read a word at a time past its end.
+bool splitHeld(LineTokens& tokens, const std::string& line, std::string& held) {
+  held = line + std::string(sizeof(std::uint64_t), '\0');
+  const std::string_view text(held.data(), line.size());
+  if (!splitKey(tokens, text)) return false;
+  splitValue(tokens);
+  return true;
+}
 
 const TokenCase kTokenCases[] = {
     {"empty line", "", false, "", "", 0, 0, 0},
@@ -51,12 +62,12 @@ const TokenCase kTokenCases[] = {
      "k<>:?\x80\xff" "9", "5", 8, '=', 10},
 };
 
-TEST(TokenizeLine, SplitsEveryKindOfLine) {
+TEST(SplitLine, SplitsEveryKindOfLine) {
   for (const TokenCase& c : kTokenCases) {
     SCOPED_TRACE(c.note);
     LineTokens tokens;
-    tokens.lineBuffer.assign(c.line);
-    ASSERT_EQ(tokenizeLine(tokens), c.handled);
+    std::string held;
+    ASSERT_EQ(splitHeld(tokens, c.line, held), c.handled);
     if (!c.handled) continue;
     EXPECT_EQ(tokens.keyToken, c.key);
     EXPECT_EQ(tokens.valueToken.view(), c.value);
@@ -67,31 +78,55 @@ TEST(TokenizeLine, SplitsEveryKindOfLine) {
   }
 }
 
-TEST(TokenizeLine, LongValueLeavesTheRestOfTheWordAtAfterValuePos) {
+TEST(SplitLine, LongValueLeavesTheRestOfTheWordAtAfterValuePos) {
   LineTokens tokens;
-  tokens.lineBuffer.assign("cName = Hippopotamus");
-  ASSERT_TRUE(tokenizeLine(tokens));
-  const std::string whole = std::string(tokens.valueToken.view()) +
-                            std::string(tokens.lineBuffer.view().substr(tokens.afterValuePos));
-  EXPECT_EQ(whole, "Hippopotamus");
+  std::string held;
+  ASSERT_TRUE(splitHeld(tokens, "cName = Hippopotamus", held));
+  EXPECT_EQ(std::string(tokens.valueToken.view()) + std::string(textFrom(tokens, tokens.afterValuePos)), "Hippopotamus");
+}
+
+// The splitter follows the rules as written out one scan a rule, on lines
+// made of the characters that matter.
+TEST(SplitLine, SplitsAsThePlainRules) {
+  unsigned seed = 11;
+  const char alphabet[] = "ab =;\t\rv9x";
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    for (int i = (seed >> 20) % 24; i > 0; --i) {
+      seed = seed * 1103515245u + 12345u;
+      line += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
+    }
+    seed = seed * 1103515245u + 12345u;
+    LineTokens tokens;
+    std::string held;
+    const ReferenceSplit plain = referenceSplit(line);
+    ASSERT_EQ(splitHeld(tokens, line, held), plain.handled) << line;
+    if (!plain.handled) continue;
+    ASSERT_EQ(tokens.keyToken, plain.key) << line;
+    ASSERT_EQ(tokens.valueToken.view(), plain.value) << line;
+    ASSERT_EQ(tokens.afterKeyPos, plain.afterKeyPos) << line;
+    ASSERT_EQ(tokens.charAfterKey, plain.charAfterKey) << line;
+    ASSERT_EQ(tokens.afterValuePos, plain.afterValuePos) << line;
+  }
 }
 
 std::vector<std::string> readAllLines(const std::string& bytes) {
   TempStream file(bytes);
+  LineReader reader(file.get());
   std::vector<std::string> lines;
-  LineText line;
-  while (readConfigLine(file.get(), line)) lines.emplace_back(line.view());
+  std::string_view text;
+  while (reader.readLine(text)) lines.emplace_back(text);
   return lines;
 }
 
-TEST(ReadConfigLine, RemovesOneNewlineThenOneCarriageReturn) {
+TEST(LineReader, RemovesOneNewlineThenOneCarriageReturn) {
   using Lines = std::vector<std::string>;
   EXPECT_EQ(readAllLines("a\nb\r\nc\r\r\nd\r"), (Lines{"a", "b", "c\r", "d"}));
   EXPECT_EQ(readAllLines(""), Lines{});
   EXPECT_EQ(readAllLines("\n\n"), (Lines{"", ""}));
 }
 
-TEST(ReadConfigLine, LongPhysicalLineArrivesInPiecesOf199) {
+TEST(LineReader, LongPhysicalLineArrivesInPiecesOf199) {
   const std::string a(199, 'a');
   const std::string b(199, 'b');
   using Lines = std::vector<std::string>;
@@ -105,7 +140,7 @@ TEST(ReadConfigLine, LongPhysicalLineArrivesInPiecesOf199) {
   EXPECT_EQ(readAllLines(std::string(198, 'a') + "\r\r\n"), (Lines{std::string(198, 'a'), ""}));
 }
 
-TEST(ReadConfigLine, NulEndsTheTextOfItsPieceOnly) {
+TEST(LineReader, NulEndsTheTextOfItsPieceOnly) {
   std::string line = "cFamily = 52";
   line += '\0';
   line += "00\n";
@@ -143,28 +178,26 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
     TempStream plainFile(input);
     TempStream blockFile(input);
     LineReader reader(blockFile.get());
-    LineText plain;
+    std::string plain;
     std::string_view block;
     std::size_t pieces = 0;
     for (;;) {
-      const bool gotPlain = readConfigLine(plainFile.get(), plain);
+      const bool gotPlain = readReferenceLine(plainFile.get(), plain);
       const bool gotBlock = reader.readLine(block);
       ASSERT_EQ(gotPlain, gotBlock) << "piece " << pieces;
       if (!gotPlain) break;
-      ASSERT_EQ(plain.view(), block) << "piece " << pieces;
+      ASSERT_EQ(plain, block) << "piece " << pieces;
       // The splitting relies on the NUL after the text.
       ASSERT_EQ(block.data()[block.size()], '\0') << "piece " << pieces;
       // A value read a word at a time from the block, next line's bytes and
       // all, is the value copied byte by byte from the plain line.
-      LineTokens plainTokens;
+      const ReferenceSplit plainSplit = referenceSplit(plain);
       LineTokens blockTokens;
-      plainTokens.lineBuffer = plain;
-      const bool handled = tokenizeLine(plainTokens);
-      ASSERT_EQ(splitKey(blockTokens, block), handled) << "piece " << pieces;
-      if (handled) {
+      ASSERT_EQ(splitKey(blockTokens, block), plainSplit.handled) << "piece " << pieces;
+      if (plainSplit.handled) {
         splitValue(blockTokens);
-        ASSERT_EQ(blockTokens.valueToken, plainTokens.valueToken) << "piece " << pieces;
-        ASSERT_EQ(blockTokens.afterValuePos, plainTokens.afterValuePos) << "piece " << pieces;
+        ASSERT_EQ(blockTokens.valueToken.view(), plainSplit.value) << "piece " << pieces;
+        ASSERT_EQ(blockTokens.afterValuePos, plainSplit.afterValuePos) << "piece " << pieces;
       }
       ++pieces;
     }
@@ -283,8 +316,8 @@ TEST(LineReader, ReadErrorEndsTheReadingAsFgetsDoes) {
     ASSERT_NE(plainFile, nullptr);
     ASSERT_NE(blockFile, nullptr);
     Lines plain;
-    LineText line;
-    while (readConfigLine(plainFile, line)) plain.emplace_back(line.view());
+    std::string line;
+    while (readReferenceLine(plainFile, line)) plain.push_back(line);
     Lines block;
     LineReader reader(blockFile);
     std::string_view text;

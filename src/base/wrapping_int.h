@@ -25,3 +25,5 @@ constexpr std::int32_t wrapMul(std::int32_t a, std::int32_t b) {
 // A count from a size and a percentage: v / 100 rounded half up for v >= 0,
 // as the game itself rounds. The first division keeps the sum in range.
 constexpr std::int32_t roundPercent(std::int32_t product) { return (product / 10 + 5) / 10; }
+// The same for a quarter of a percentage: v / 400 rounded half up.
+constexpr std::int32_t roundQuarterPercent(std::int32_t product) { return (product / 40 + 5) / 10; }

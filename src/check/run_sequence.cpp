@@ -33,7 +33,8 @@ bool runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description
   runFirstPass(record, animalFile, out);
   if (!readAll(record)) return false;
   reportFirstPassFindings(record, out);
-  computeExhibitSize(record);
+  settleAnimalCounts(record.identity);
+  record.exhibit = computeExhibitSize(record.identity);
   setSecondPassDefaults(record);
   rewindAnimalFile(record, animalFile);
   if (!readAll(record)) return false;

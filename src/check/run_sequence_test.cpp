@@ -113,8 +113,9 @@ TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
     FailingStreamPlan animalPlan;
     FailingStreamPlan descriptionPlan;
     ReadFault fault;
-    const char* lastText;  // the output ends with this
+    const char* lastText;  // the output ends with this; for the first reading, it is all of it
   } cases[] = {
+      // Nothing but the opening empty line: no first finding is drawn from half a file.
       {"first reading", {40, false}, {}, ReadFault::AnimalRead, "\n"},
       {"rewind", {static_cast<std::size_t>(-1), true}, {}, ReadFault::AnimalRewind,
        "*** Warning: There is no [cCompatibleAnimals] section.\n"},
@@ -138,6 +139,9 @@ TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
     EXPECT_EQ(record.run.readError, EIO);
     const std::string report = out.contents();
     EXPECT_TRUE(report.ends_with(c.lastText)) << report;
+    if (c.fault == ReadFault::AnimalRead && c.animalPlan.failAfter < animal.size()) {
+      EXPECT_EQ(report, c.lastText);
+    }
     std::fclose(animalFile);
     std::fclose(descriptionFile);
   }

@@ -73,7 +73,7 @@ constexpr FindingKind kKinds[] = {
     {HalfPair, "half-pair", Note, "This 'v' line starts a pair that the section never finishes; its id %s is not used."},
     {JunkAfterNumber, "junk-after-number", Note, "The value %s is read as the number %r; the rest is not read."},
     {ByteOrderMark, "byte-order-mark", Note,
-     "The file starts with a UTF-8 byte order mark, read as part of the first line's key %s."},
+     "The file starts with a UTF-8 byte order mark, which the checker reads as part of its first line."},
     {Utf16File, "utf16-file", Note, "The file is UTF-16 text; the checker reads only single-byte text."},
 };
 

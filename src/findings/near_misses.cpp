@@ -114,13 +114,18 @@ std::size_t nearestAbsentName(const KnownNames& known, const Presence& present, 
   return best;
 }
 
-// The value as written after '=': up to a blank, ';' or the end, however long.
+// The value as written after '=': up to a blank, ';', a control character
+// or the end, however long. A carriage return left in a line shows nothing,
+// and the number before it is what was meant.
 std::string_view valueWord(const LineTokens& line) {
   if (line.charAfterKey != '=') return {};
   std::size_t start = line.afterKeyPos + 1;
   while (start < line.text.size() && isBlank(line.text[start])) ++start;
   std::size_t end = start;
-  while (end < line.text.size() && !isBlank(line.text[end]) && line.text[end] != ';') ++end;
+  while (end < line.text.size() && !isBlank(line.text[end]) && line.text[end] != ';' &&
+         static_cast<unsigned char>(line.text[end]) >= 0x20) {
+    ++end;
+  }
   return line.text.substr(start, end - start);
 }
 
@@ -158,22 +163,37 @@ bool readPresence(std::FILE* file, const KnownNames& known, Presence& present, i
   return finishReading(reader, error);
 }
 
-// The pair a list section has begun and not finished.
+// The pair a list section has begun and not finished. A 'v' line that
+// the report already warns about, or a 'V' line, shifts the pairs after it;
+// the half pair it leaves is that line's doing, and is not noted again.
 struct OpenPair {
   bool pending = false;
   std::int32_t line = 0;
   SettingText id;
+  bool sectionHasBadPairLine = false;
+  bool listSection = false;  // a section the checker reads as a list of pairs
 };
 
-void closeSection(OpenPair& pair, FindingLog& log) {
-  if (pair.pending) logNote(&log, FindingId::HalfPair, pair.line, pair.id.view());
-  pair.pending = false;
+bool isListSection(std::string_view header) {
+  return header == "[cSuitableObjects]" || header == "[cCompatibleTerrain]" || header == "[cCompatibleAnimals]";
+}
+
+// Ends the section, and begins the one of header (empty at the end of the file).
+void closeSection(OpenPair& pair, FindingLog& log, std::string_view header) {
+  if (pair.pending && pair.listSection && !pair.sectionHasBadPairLine) {
+    logNote(&log, FindingId::HalfPair, pair.line, pair.id.view());
+  }
+  pair = OpenPair{};
+  pair.listSection = isListSection(header);
 }
 
 void notePairLine(const LineTokens& line, OpenPair& pair) {
-  if (pairLineFault(line) != PairLineFault::None) return;
-  if (!pair.pending) {
-    pair = OpenPair{true, line.lineNumber, line.valueToken};
+  if (pairLineFault(line) != PairLineFault::None) {
+    pair.sectionHasBadPairLine = true;
+  } else if (!pair.pending) {
+    pair.pending = true;
+    pair.line = line.lineNumber;
+    pair.id = line.valueToken;
   } else {
     pair.pending = false;
   }
@@ -220,11 +240,12 @@ bool readNotes(std::FILE* file, const KnownNames& known, const Presence& present
     splitValue(line);
     const std::string_view key = line.keyToken;
     if (key.front() == '[') {
-      closeSection(pair, log);
+      closeSection(pair, log, key);
       if (known.find(key) == KnownNames::kCapacity) noteName(line, known, present, log);
     } else if (key == "v") {
       notePairLine(line, pair);
     } else if (key == "V") {
+      pair.sectionHasBadPairLine = true;
       logNote(&log, FindingId::UpperCaseV, line.lineNumber, key, "v");
     } else if (known.find(key) < KnownNames::kCapacity) {
       if (isNumberKey(key)) noteNumber(line, log);
@@ -232,7 +253,7 @@ bool readNotes(std::FILE* file, const KnownNames& known, const Presence& present
       noteName(line, known, present, log);
     }
   }
-  closeSection(pair, log);
+  closeSection(pair, log, {});
   return finishReading(reader, error);
 }
 

@@ -7,23 +7,26 @@
 
 namespace {
 
+// Families are numbered from here on.
+constexpr int kLowestFamilyId = 5200;
+
 void report(const CheckRecord& r, std::FILE* out, FindingId id, const FindingLines& where = {}) {
   reportFinding(r.run.findings, out, id, {}, where);
 }
 
-void checkBashStrength(CheckRecord& r, std::FILE* out) {
+void checkBashStrength(const CheckRecord& r, std::FILE* out) {
   if (r.identity.bashStrength.empty()) report(r, out, FindingId::MissingBashStrength, {{r.firstLines.bashStrength}});
 }
 
-void checkFamily(CheckRecord& r, std::FILE* out) {
+void checkFamily(const CheckRecord& r, std::FILE* out) {
   if (r.identity.family.empty()) {
     report(r, out, FindingId::MissingFamily, {{r.firstLines.family}});
-  } else if (numberOf(r.identity.family) < 5200) {
+  } else if (numberOf(r.identity.family) < kLowestFamilyId) {
     report(r, out, FindingId::FamilyBelow5200, {{r.firstLines.family}});
   }
 }
 
-void checkSwimming(CheckRecord& r, std::FILE* out) {
+void checkSwimming(const CheckRecord& r, std::FILE* out) {
   // Only the exact text 0 means "does not swim"; 00 and -0 count as swimming.
   if (r.identity.swims.empty() || r.identity.swims == "0") return;
   if (!r.structure.hasWaterIdle) {
@@ -34,40 +37,38 @@ void checkSwimming(CheckRecord& r, std::FILE* out) {
   }
 }
 
-void checkNameIdLanguage(CheckRecord& r, std::FILE* out) {
+void checkNameIdLanguage(const CheckRecord& r, std::FILE* out) {
   if (r.identity.nameId == "19000" && r.identity.lcid.empty()) {
     report(r, out, FindingId::NameIdWithoutLcid, {{r.firstLines.nameId, r.firstLines.lcid}});
   }
 }
 
-void checkDensity(CheckRecord& r, std::FILE* out) {
-  SettingText& density = r.identity.animalDensity;
+void checkDensity(const CheckRecord& r, std::FILE* out) {
+  const SettingText& density = r.identity.animalDensity;
   if (density.empty()) {
     report(r, out, FindingId::MissingAnimalDensity, {{r.firstLines.animalDensity}});
-    density.assign("1");
   } else if (numberOf(density) < 1) {
     report(r, out, FindingId::AnimalDensityBelow1, {{r.firstLines.animalDensity}});
-    density.assign("1");
   }
 }
 
-void checkMinimumCount(CheckRecord& r, std::FILE* out) {
-  if (!r.identity.numberAnimalsMin.empty()) return;
-  report(r, out, FindingId::MissingMinAnimals, {{r.firstLines.numberAnimalsMin}});
-  r.identity.numberAnimalsMin.assign("1");
+void checkMinimumCount(const CheckRecord& r, std::FILE* out) {
+  if (r.identity.numberAnimalsMin.empty()) {
+    report(r, out, FindingId::MissingMinAnimals, {{r.firstLines.numberAnimalsMin}});
+  }
 }
 
-void checkEmptySection(CheckRecord& r, std::FILE* out) {
+void checkEmptySection(const CheckRecord& r, std::FILE* out) {
   if (r.structure.hasEmptySection) report(r, out, FindingId::EmptySection, {{}, {Evidence::EmptySectionHeader}});
 }
 
-void checkStringsIcon(CheckRecord& r, std::FILE* out) {
+void checkStringsIcon(const CheckRecord& r, std::FILE* out) {
   if (!r.structure.hasPrefIcon && r.structure.hasStringsSection) {
     report(r, out, FindingId::StringsWithoutPrefIcon, {{}, {Evidence::StringsHeader}});
   }
 }
 
-void checkCompatibleAnimals(CheckRecord& r, std::FILE* out) {
+void checkCompatibleAnimals(const CheckRecord& r, std::FILE* out) {
   if (!r.structure.hasCompatibleAnimals) report(r, out, FindingId::MissingCompatibleAnimals);
 }
 
@@ -80,7 +81,7 @@ void reportAllHabitatsNegative(const CheckRecord& r, std::FILE* out) {
   for (std::int32_t line : r.firstLines.habitatValues) addFindingLine(log, log.findings[log.findingCount - 1], line);
 }
 
-void checkHabitatValues(CheckRecord& r, std::FILE* out) {
+void checkHabitatValues(const CheckRecord& r, std::FILE* out) {
   // Habitats never given are 0, so this needs all 15 given negative values.
   const auto& values = r.structure.habitatValues;
   if (std::all_of(values.begin(), values.end(), [](std::int32_t v) { return v < 0; })) {
@@ -88,7 +89,7 @@ void checkHabitatValues(CheckRecord& r, std::FILE* out) {
   }
 }
 
-void checkHabitat(CheckRecord& r, std::FILE* out) {
+void checkHabitat(const CheckRecord& r, std::FILE* out) {
   if (r.identity.habitat.empty()) {
     report(r, out, FindingId::MissingHabitat, {{r.firstLines.habitat}});
     return;
@@ -104,7 +105,7 @@ void checkHabitat(CheckRecord& r, std::FILE* out) {
   }
 }
 
-using Finding = void (*)(CheckRecord&, std::FILE*);
+using Finding = void (*)(const CheckRecord&, std::FILE*);
 
 // Every test runs, whatever the earlier ones found, in this order.
 constexpr Finding kFirstPassFindings[] = {
@@ -115,18 +116,25 @@ constexpr Finding kFirstPassFindings[] = {
 
 }  // namespace
 
-void reportFirstPassFindings(CheckRecord& record, std::FILE* out) {
+void reportFirstPassFindings(const CheckRecord& record, std::FILE* out) {
   for (Finding finding : kFirstPassFindings) finding(record, out);
 }
 
-void computeExhibitSize(CheckRecord& record) {
-  const int minCount = numberOf(record.identity.numberAnimalsMin);
-  const int maxCount = numberOf(record.identity.numberAnimalsMax);
+void settleAnimalCounts(IdentitySettings& identity) {
+  if (identity.animalDensity.empty() || numberOf(identity.animalDensity) < 1) identity.animalDensity.assign("1");
+  if (identity.numberAnimalsMin.empty()) identity.numberAnimalsMin.assign("1");
+}
+
+ExhibitSize computeExhibitSize(const IdentitySettings& identity) {
+  const int minCount = numberOf(identity.numberAnimalsMin);
+  const int maxCount = numberOf(identity.numberAnimalsMax);
+  ExhibitSize size;
   // A minimum of one or less still plans for a pair when two may live together.
   if (minCount > 1) {
-    record.exhibit.exhibitAnimals = minCount;
+    size.exhibitAnimals = minCount;
   } else {
-    record.exhibit.exhibitAnimals = maxCount >= 2 ? 2 : 1;
+    size.exhibitAnimals = maxCount >= 2 ? 2 : 1;
   }
-  record.exhibit.exhibitSquares = wrapMul(numberOf(record.identity.animalDensity), record.exhibit.exhibitAnimals);
+  size.exhibitSquares = wrapMul(numberOf(identity.animalDensity), size.exhibitAnimals);
+  return size;
 }

@@ -5,9 +5,12 @@
 
 #include "base/check_record.h"
 
-// Prints the structural errors and warnings in their fixed order, and puts
-// "1" into a missing or unusable density and a missing minimum count.
-void reportFirstPassFindings(CheckRecord& record, std::FILE* out);
+// Prints the structural errors and warnings in their fixed order.
+void reportFirstPassFindings(const CheckRecord& record, std::FILE* out);
 
-// Sets exhibitAnimals and exhibitSquares; relies on the replacements above.
-void computeExhibitSize(CheckRecord& record);
+// Puts "1" into a missing or unusable density and a missing minimum count,
+// the values the exhibit is then planned with.
+void settleAnimalCounts(IdentitySettings& identity);
+
+// The exhibit for the counts and density, once they are settled.
+ExhibitSize computeExhibitSize(const IdentitySettings& identity);

@@ -32,9 +32,9 @@ TEST(ExhibitSize, FollowsTheCountsAndDensity) {
     SCOPED_TRACE(c.file);
     CheckRecord record;
     firstFindingsOutput(record, c.file);
-    computeExhibitSize(record);
-    EXPECT_EQ(record.exhibit.exhibitAnimals, c.animals);
-    EXPECT_EQ(record.exhibit.exhibitSquares, c.squares);
+    const ExhibitSize size = computeExhibitSize(record.identity);
+    EXPECT_EQ(size.exhibitAnimals, c.animals);
+    EXPECT_EQ(size.exhibitSquares, c.squares);
   }
 }
 
@@ -62,8 +62,7 @@ TEST(FirstFindings, NumbersSkipWhiteSpaceTheTokenizerKeeps) {
   EXPECT_EQ(out.find("cFamily"), std::string::npos);
   EXPECT_EQ(out.find("cHabitat"), std::string::npos);
   EXPECT_EQ(out.find("cAnimalDensity"), std::string::npos);
-  computeExhibitSize(record);
-  EXPECT_EQ(record.exhibit.exhibitSquares, 14);
+  EXPECT_EQ(computeExhibitSize(record.identity).exhibitSquares, 14);
 }
 
 // The warning needs every one of the 15 habitats below 0: leaving out any

@@ -128,8 +128,6 @@ constexpr KeyRule kFirstPassKeys[] = {
     // 'v' lines are handled before the table is looked at: see dispatchFirstPassKey.
 };
 
-constexpr KeyTable kFirstPassTable(kFirstPassKeys);
-static_assert(kFirstPassTable.placesEveryKey());
 
 // The lines this pass acts on: the keys of its table, 'v' and every header.
 // The behaviour settings and most other keys are none of these, and are
@@ -140,6 +138,9 @@ constexpr KeyOpenings kFirstPassOpenings = [] {
   openings.addEveryKeyBeginning('[');
   return openings;
 }();
+
+constexpr KeyTable kFirstPassTable(kFirstPassKeys);
+static_assert(kFirstPassTable.holdsEveryRule());
 
 // Pair lines are most of a file, so their key is tested first: the look-up
 // and the call through the table would cost as much as the pair itself.

@@ -12,13 +12,13 @@ struct Rule {
   int number;
 };
 
-// Keys that differ only in the characters the slot hash looks at least.
+// Keys of the same length and keys of other lengths.
 constexpr Rule kRules[] = {
     {"cBuildingUseChance", 1}, {"cSickChance", 2}, {"cDeathChance", 3}, {"[1033]", 4},
     {"[cSuitableObjects]", 5}, {"cName", 6},       {"v", 7},            {"LCID", 8},
 };
 constexpr KeyTable kTable(kRules);
-static_assert(kTable.placesEveryKey());
+static_assert(kTable.holdsEveryRule());
 
 TEST(KeyTable, FindsWholeCaseSensitiveKeysOnly) {
   for (const Rule& rule : kRules) {
@@ -31,16 +31,14 @@ TEST(KeyTable, FindsWholeCaseSensitiveKeysOnly) {
   }
 }
 
-// One key of each length the comparison handles in its own way: one to
-// three characters, four to seven, eight, and longer ones made of whole
-// and overlapping words.
+// Keys of many lengths, each found whole and only whole.
 constexpr Rule kLengthRules[] = {
     {"v", 1},        {"ab", 2},        {"[x]", 3},         {"LCID", 4},
     {"cTypes7", 7},  {"cFamily8", 8},  {"cFamily89", 9},   {"cHabitatSize1234", 16},
     {"cHabitatSize12345", 17},         {"cHappyReproduceThreshold", 24},
 };
 constexpr KeyTable kLengthTable(kLengthRules);
-static_assert(kLengthTable.placesEveryKey());
+static_assert(kLengthTable.holdsEveryRule());
 
 TEST(KeyTable, EveryCharacterOfAKeyCounts) {
   for (const Rule& rule : kLengthRules) {

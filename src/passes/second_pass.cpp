@@ -179,8 +179,9 @@ constexpr KeyRule kSecondPassKeys[] = {
     // 'v' lines are handled before the table is looked at: see dispatchSecondPassKey.
 };
 
+
 constexpr KeyTable kSecondPassTable(kSecondPassKeys);
-static_assert(kSecondPassTable.placesEveryKey());
+static_assert(kSecondPassTable.holdsEveryRule());
 
 // Pair lines are most of a file, so their key is tested first: the look-up
 // and the call through the table would cost as much as the pair itself.

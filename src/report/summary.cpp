@@ -1,7 +1,9 @@
 #include "report/summary.h"
 
+#include <string_view>
+
 #include "base/output.h"
-#include "base/wrapping_int.h"
+#include "report/exhibit_plan.h"
 #include "report/wrapped_list.h"
 
 namespace {
@@ -39,75 +41,63 @@ void buildAbilitiesLine(CheckRecord& r) {
   if (r.behavior.climbsCliffs) line.append(line.empty() ? "Animal can climb cliffs." : "  Animal can climb cliff.");
 }
 
-void printExhibitLines(const CheckRecord& r, std::FILE* out) {
+void printCountsLine(const CheckRecord& r, std::FILE* out) {
   const IdentitySettings& id = r.identity;
   std::fprintf(out, "Number of animals allowed per exhibit: %s-%s with %s squares each.\n", id.numberAnimalsMin.c_str(),
                id.numberAnimalsMax.c_str(), id.animalDensity.c_str());
-  std::fprintf(out, "A suitable exhibit for %d of this animal has %d %s\n", r.exhibit.exhibitAnimals,
-               r.exhibit.exhibitSquares, "squares containing terrain of:");
 }
 
-// The most liked terrain comes first, with the squares the others left.
-void buildTerrainLine(CheckRecord& r) {
-  const TerrainTally& t = r.terrain;
+void printExhibitLine(const ExhibitPlan& plan, std::FILE* out) {
+  std::fprintf(out, "A suitable exhibit for %d of this animal has %d %s\n", plan.animals, plan.squares,
+               "squares containing terrain of:");
+}
+
+int lengthOf(std::string_view name) { return static_cast<int>(name.size()); }
+
+// The plan's terrains joined by ", ", as the command line has always shown them.
+void buildTerrainLine(CheckRecord& r, const ExhibitPlan& plan) {
   auto& line = r.report.terrainLine;
   line.clear();
-  line.appendFormat("%d %s", t.unallocatedSquares, t.bestTerrainName.c_str());
-  if (!t.terrainComposition.empty()) line.appendFormat(", %s", t.terrainComposition.c_str());
-}
-
-void printPlantLine(const CheckRecord& r, std::FILE* out) {
-  const ObjectTally& o = r.objects;
-  const std::int32_t treePref = r.behavior.treePref;
-  if (o.bestPlantScore <= 0 || treePref <= 0) {
-    printLine(out, "using no foliage");
-    return;
-  }
-  const std::int32_t plantCount = roundPercent(wrapMul(r.exhibit.exhibitSquares, treePref));
-  if (o.bestPlantName == o.bestSingleSquarePlantName) {
-    std::fprintf(out, "using %d grid squares filled with 4 %s most liked plant\n", plantCount, o.bestPlantName.c_str());
-  } else {
-    std::fprintf(out, "using %d %s most liked plant\n", plantCount, o.bestPlantName.c_str());
+  for (std::size_t i = 0; i < plan.terrainCount; ++i) {
+    const PlannedTerrain& terrain = plan.terrains[i];
+    line.appendFormat(i == 0 ? "%d %.*s" : ", %d %.*s", terrain.squares, lengthOf(terrain.name), terrain.name.data());
   }
 }
 
-// Rocks are reckoned in quarter squares, the unit of their footprints.
-void printRockLine(const CheckRecord& r, std::FILE* out) {
-  const ObjectTally& o = r.objects;
-  const std::int32_t rockPref = r.behavior.rockPref;
-  if (o.bestRockScore <= 0 || rockPref <= 0) {
-    printLine(out, "and using no rocks.");
-    return;
+void printPlantLine(const PlantPlan& plants, std::FILE* out) {
+  const int nameLength = lengthOf(plants.name);
+  switch (plants.form) {
+    case PlantForm::None:
+      printLine(out, "using no foliage");
+      return;
+    case PlantForm::FilledSquares:
+      std::fprintf(out, "using %d grid squares filled with 4 %.*s most liked plant\n", plants.count, nameLength,
+                   plants.name.data());
+      return;
+    case PlantForm::Plants:
+      std::fprintf(out, "using %d %.*s most liked plant\n", plants.count, nameLength, plants.name.data());
   }
-  const std::int32_t rockUnits = wrapMul(wrapMul(r.exhibit.exhibitSquares, rockPref), 4);
-  const std::int32_t smallCount = roundPercent(rockUnits);
-  const char* bestName = o.bestRockName.c_str();
-  if (o.bestRockName == o.bestSmallRockName) {
-    std::fprintf(out, "and using %d %s most liked rock.\n", smallCount, bestName);
-    return;
-  }
-  const std::int32_t footprint = o.bestRockFootprint;
-  if (o.bestSmallRockScore > 0) {
-    // Large rocks first; small rocks fill what a large one would overshoot.
-    const std::int32_t largeCount = smallCount / footprint;
-    const std::int32_t remainder = smallCount - largeCount * footprint;
-    if (remainder > 0) {
-      std::fprintf(out, "and using %d %s and %d %s most liked rock.\n", largeCount, bestName, remainder,
-                   o.bestSmallRockName.c_str());
-    } else {
-      std::fprintf(out, "and using %d %s most liked rock.\n", largeCount, bestName);
-    }
-    return;
-  }
-  std::fprintf(out, "and using %d %s most liked rock.\n", roundPercent(rockUnits / footprint), bestName);
 }
 
-void printElevationLine(const CheckRecord& r, std::FILE* out) {
-  const std::int32_t elevationPref = r.behavior.elevationPref;
-  if (elevationPref == 0) return;
-  const std::int32_t squares = r.exhibit.exhibitSquares;
-  const std::int32_t elevated = (wrapMul(squares, elevationPref) / 40 + 5) / 10;
-  std::fprintf(out, "Of the %d squares, %d nonadjacent squares should be elevated.\n", squares, elevated);
+void printRockLine(const RockPlan& rocks, std::FILE* out) {
+  const int nameLength = lengthOf(rocks.name);
+  switch (rocks.form) {
+    case RockForm::None:
+      printLine(out, "and using no rocks.");
+      return;
+    case RockForm::OneKind:
+      std::fprintf(out, "and using %d %.*s most liked rock.\n", rocks.count, nameLength, rocks.name.data());
+      return;
+    case RockForm::LargeAndSmall:
+      std::fprintf(out, "and using %d %.*s and %d %.*s most liked rock.\n", rocks.count, nameLength, rocks.name.data(),
+                   rocks.smallCount, lengthOf(rocks.smallName), rocks.smallName.data());
+  }
+}
+
+void printElevationLine(const ExhibitPlan& plan, std::FILE* out) {
+  if (!plan.elevationShown) return;
+  std::fprintf(out, "Of the %d squares, %d nonadjacent squares should be elevated.\n", plan.squares,
+               plan.elevatedSquares);
 }
 
 void printShelterLine(const CheckRecord& r, std::FILE* out) {
@@ -125,12 +115,15 @@ void printSummary(CheckRecord& record, std::FILE* out) {
   printListWithHeading("Liked rock:", record.objects.likedRockList.view(), out);
   buildAbilitiesLine(record);
   if (!record.report.abilitiesLine.empty()) printLine(out, record.report.abilitiesLine.c_str());
-  printExhibitLines(record, out);
-  buildTerrainLine(record);
+  printCountsLine(record, out);
+  // The exhibit's lines come from its plan, which the page draws as well.
+  const ExhibitPlan plan = computeExhibitPlan(record);
+  printExhibitLine(plan, out);
+  buildTerrainLine(record, plan);
   printWrappedList(record.report.terrainLine.view(), out);
-  printPlantLine(record, out);
-  printRockLine(record, out);
-  printElevationLine(record, out);
+  printPlantLine(plan.plants, out);
+  printRockLine(plan.rocks, out);
+  printElevationLine(plan, out);
   printShelterLine(record, out);
   printListWithHeading("Other liked items:", record.items.otherItemsList.view(), out);
 }

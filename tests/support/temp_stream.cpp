@@ -110,8 +110,10 @@ std::string secondPassOutput(CheckRecord& record, std::string_view animal) {
 std::string firstFindingsOutput(CheckRecord& record, std::string_view animal) {
   TempStream file(animal);
   setFirstPassDefaults(record);
-  return capture([&](std::FILE* out) {
-    runFirstPass(record, file.get(), out);
-    reportFirstPassFindings(record, out);
+  const std::string out = capture([&](std::FILE* stream) {
+    runFirstPass(record, file.get(), stream);
+    reportFirstPassFindings(record, stream);
   });
+  settleAnimalCounts(record.identity);
+  return out;
 }

@@ -47,7 +47,7 @@ std::string checkOutput(CheckRecord& record, std::string_view animal);
 std::string firstPassOutput(CheckRecord& record, std::string_view animal);
 std::string secondPassOutput(CheckRecord& record, std::string_view animal);
 
-// The first pass and its findings, as the run makes them.
+// The first pass and its findings, as the run makes them, the counts then settled.
 std::string firstFindingsOutput(CheckRecord& record, std::string_view animal);
 
 // Runs pass-level code that prints, returning what it printed.

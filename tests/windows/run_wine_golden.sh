@@ -21,7 +21,8 @@
 # cases a few checks of the command line follow: the usage text, a missing
 # animal file, a path typed at the prompt, a report that cannot be written or
 # whose reader went away, file names in any script and with the characters
-# cmd treats specially, animal-lint.exe beside it, the version resources, and
+# cmd treats specially, typed in quotes too, a temporary folder that cannot
+# take a copy, animal-lint.exe beside the checker, the version resources, and
 # waiting for Enter only in a console window of the program's own.
 #
 # GOLDEN_DIR, TEXT_MODE_LIST and WINDOWS_EXPECTED_DIR point the runner at
@@ -391,8 +392,48 @@ if [ -n "$drop_case" ]; then
     } >"$scratch/name-prompt.expected"
     run_exe "$names_dir" "$scratch/name-prompt.input" "$scratch/name-prompt.actual"
     judge "windows.file-name (prompt)" "$scratch/name-prompt.expected" "$scratch/name-prompt.actual" 0
+
+    # A file dragged into a console is typed in double quotes when its path
+    # holds a blank; other consoles use single quotes. Either opens.
+    for quote in '"' "'"; do
+      printf '%s%s%s\r\n' "$quote" "$typed_name" "$quote" >"$scratch/quoted-prompt.input"
+      run_exe "$names_dir" "$scratch/quoted-prompt.input" "$scratch/quoted-prompt.actual"
+      judge "windows.quoted-prompt ($quote)" "$scratch/name-prompt.expected" "$scratch/quoted-prompt.actual" 0
+    done
+    printf '"%s"\r\n' "missing $typed_name" >"$scratch/quoted-missing.input"
+    {
+      printf 'Which Wildhold animal uca or ai file do you want checked?\r\n'
+      printf 'File "%s" could not be opened,\r\n' "missing $typed_name"
+    } >"$scratch/quoted-missing.expected"
+    run_exe "$names_dir" "$scratch/quoted-missing.input" "$scratch/quoted-missing.actual"
+    judge "windows.quoted-prompt (missing)" "$scratch/quoted-missing.expected" "$scratch/quoted-missing.actual" 1
   fi
 fi
+
+# --- The temporary folder -----------------------------------------------------
+
+# An input that is no file, such as the NUL device, is copied to the folder
+# TMP and TEMP name. When that folder is missing, or is a file, the message
+# gives that cause, not the C runtime's "Invalid argument". Wine takes TMP and
+# TEMP from its own settings, so cmd sets them for the run.
+tmp_dir="$scratch/tmp-folder"
+mkdir -p "$tmp_dir"
+cp "$exe" "$tmp_dir/animal-check.exe"
+touch "$tmp_dir/a-file"
+a_file_windows="Z:${tmp_dir//\//\\}\\a-file"
+for folder_case in 'C:\no-such-folder:No such file or directory' "$a_file_windows:Not a directory"; do
+  folder=${folder_case%:*}
+  printf 'animal-check: could not copy NUL to a scratch file in %s\\: %s\r\n' "$folder" "${folder_case##*:}" \
+    >"$tmp_dir/copy.expected"
+  (cd "$tmp_dir" && wine_run cmd /c "set TMP=$folder&& set TEMP=$folder&& animal-check.exe NUL" \
+    </dev/null >"$tmp_dir/copy.out" 2>"$tmp_dir/copy.actual")
+  run_status=$?
+  if [ -s "$tmp_dir/copy.out" ]; then
+    fail "windows.temporary-folder (${folder_case##*:})" "a report was printed (in $tmp_dir/copy.out)"
+  else
+    judge "windows.temporary-folder (${folder_case##*:})" "$tmp_dir/copy.expected" "$tmp_dir/copy.actual" 1
+  fi
+done
 
 # --- animal-lint.exe ----------------------------------------------------------
 

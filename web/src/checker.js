@@ -21,12 +21,12 @@
     return pointer;
   }
 
-  function readCatalogue(module) {
+  // The JSON text at pointer, up to its terminating NUL.
+  function readJson(module, pointer) {
     const heap = module.HEAPU8;
-    const start = module._pageCatalogue();
-    let end = start;
+    let end = pointer;
     while (heap[end] !== 0) end += 1;
-    return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(start, end)));
+    return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(pointer, end)));
   }
 
   // Each finding: { code, severity, start, end, lines, message, suggestion },
@@ -59,11 +59,14 @@
       .map((f) => ({ start: f.start, end: f.end, line: f.lines[f.lines.length - 1] }));
   }
 
-  // Resolves to { check(animalBytes, descriptionBytesOrNull), catalogue }
-  // once the module is compiled; createModule is the emscripten factory.
+  // Resolves to { check(animalBytes, descriptionBytesOrNull), catalogue,
+  // names, exhibit() } once the module is compiled; createModule is the
+  // emscripten factory. names: { terrains: [name], objects: [[id, name, category,
+  // habitat id or 0]] }, the catalogue of terrains and objects.
   async function loadChecker(createModule = globalThis.createCheckerModule) {
     const module = await createModule();
-    const catalogue = readCatalogue(module);
+    const catalogue = readJson(module, module._pageCatalogue());
+    const names = readJson(module, module._pageCatalogNames());
     function check(animal, description) {
       const animalPointer = copyIn(module, animal);
       const descriptionPointer = description ? copyIn(module, description) : 0;
@@ -80,7 +83,53 @@
       const findings = readFindings(heap, words, catalogue);
       return { report, findings, marks: marksOf(findings), failed: words[8] !== 0, checkMs };
     }
-    return { check, catalogue };
+    return { check, catalogue, names, exhibit: () => readExhibit(module) };
+  }
+
+  // ---- The exhibit the summary describes (PageExhibit in page_check.h) ----
+
+  // Word indexes of PageExhibit; a name is two words, its address and size.
+  const kExhibit = {
+    summaryPrinted: 0, animals: 1, squares: 2, terrainLiked: 3, terrainCount: 4, terrains: 5,
+    plantForm: 6, plantCount: 7, plantName: 8, rockForm: 10, rockCount: 11, rockFootprint: 12,
+    rockName: 13, smallRockCount: 15, smallRockName: 16, elevationShown: 18, elevatedSquares: 19,
+    words: 20,
+  };
+  const kTerrainWords = 3;  // PageTerrain: squares, then its name
+  const plantForms = ["none", "filled-squares", "plants"];
+  const rockForms = ["none", "one-kind", "large-and-small"];
+
+  // The exhibit of the last check, as plain numbers and names: null when
+  // the run stopped before its summary.
+  function readExhibit(module) {
+    const pointer = module._pageExhibit();
+    const heap = module.HEAPU8;
+    const words = new Uint32Array(heap.buffer, pointer, kExhibit.words);
+    const signed = new Int32Array(heap.buffer, pointer, kExhibit.words);
+    // Catalogue names are ASCII; windows-1252 reads any byte all the same.
+    const decoder = new TextDecoder("windows-1252");
+    const text = (address, size) => decoder.decode(heap.subarray(address, address + size));
+    const name = (at) => text(words[at], words[at + 1]);
+    if (words[kExhibit.summaryPrinted] === 0) return null;
+    const count = words[kExhibit.terrainCount];
+    const terrainWords = new Int32Array(heap.buffer, words[kExhibit.terrains], count * kTerrainWords);
+    const terrains = [];
+    for (let i = 0; i < count; i += 1) {
+      const at = i * kTerrainWords;
+      terrains.push({ squares: terrainWords[at], name: text(terrainWords[at + 1] >>> 0, terrainWords[at + 2] >>> 0) });
+    }
+    return {
+      animals: signed[kExhibit.animals],
+      squares: signed[kExhibit.squares],
+      terrainLiked: words[kExhibit.terrainLiked] !== 0,
+      terrains,
+      plants: { form: plantForms[words[kExhibit.plantForm]], count: signed[kExhibit.plantCount],
+                name: name(kExhibit.plantName) },
+      rocks: { form: rockForms[words[kExhibit.rockForm]], count: signed[kExhibit.rockCount],
+               footprint: signed[kExhibit.rockFootprint], name: name(kExhibit.rockName),
+               smallCount: signed[kExhibit.smallRockCount], smallName: name(kExhibit.smallRockName) },
+      elevated: words[kExhibit.elevationShown] !== 0 ? signed[kExhibit.elevatedSquares] : null,
+    };
   }
 
   ns.checker = { loadChecker, marksOf };

@@ -10,7 +10,8 @@
 
   // found: [{ file, path }]; check(animalBytes, descriptionBytesOrNull) as
   // the checker's. Returns { entries: [{ path, files, animal: { name,
-  // bytes, savedBytes }, description, errors, warnings, edited }], unused }.
+  // bytes, savedBytes }, description, errors, warnings, notes, edited }],
+  // unused }, counted from the checker's findings.
   async function checkPack(found, check) {
     const { entries, unused } = ns.pairing.pairPack(found);
     const checked = await Promise.all(entries.map(async (entry) => {
@@ -18,7 +19,7 @@
       const description = entry.description ? await ns.fileInput.readFile(entry.description) : null;
       const result = check(animal.bytes, description ? description.bytes : null);
       return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
-               ...ns.reportView.countFindings(result.report), edited: false };
+               ...ns.reportView.countFindings(result.findings), edited: false };
     }));
     return { entries: checked.sort(worstFirst), unused };
   }

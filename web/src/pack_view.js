@@ -1,5 +1,5 @@
 // The list of a pack: every animal file dropped together, with its counts
-// of errors and warnings, in the order given (worst first); each one a
+// of errors, warnings and notes, in the order given (worst first); each one a
 // button that opens it. The file open now is marked as the current one.
 (function (ns) {
   "use strict";
@@ -9,9 +9,10 @@
   function fillCounts(item, entry) {
     item.dataset.errors = String(entry.errors);
     item.dataset.warnings = String(entry.warnings);
+    item.dataset.notes = String(entry.notes);
     const counts = item.querySelector(".pack-counts");
     counts.replaceChildren();
-    for (const [kind, count] of [["error", entry.errors], ["warning", entry.warnings]]) {
+    for (const [kind, count] of [["error", entry.errors], ["warning", entry.warnings], ["note", entry.notes]]) {
       const part = item.ownerDocument.createElement("span");
       part.className = `count ${kind}${count === 0 ? " none" : ""}`;
       part.textContent = plural(count, kind);
@@ -20,7 +21,7 @@
     item.querySelector(".pack-edited").textContent = entry.edited ? " (edited, not saved)" : "";
   }
 
-  // entries: [{ path, description, errors, warnings }]; onChoose(index).
+  // entries: [{ path, description, errors, warnings, notes }]; onChoose(index).
   function renderPack(list, entries, onChoose) {
     const document = list.ownerDocument;
     const fragment = document.createDocumentFragment();

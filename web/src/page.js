@@ -22,10 +22,16 @@
   let checks = 0;
   let lastReportText = "";
   let pause = null;
+  let names = null;  // the catalogue's names beside the file's ids, once the checker is loaded
+  let appliedFix = null;  // the fix whose re-check is on its way
   const view = ns.fileView.create($("file-view"));
 
   const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
   const setStatus = (text) => { $("status").textContent = text; };
+  const findingLinks = ns.findingLinks.create({
+    report: $("report"), notes: $("notes"), notesSection: $("notes-section"), explanation: $("explanation"),
+    container: $("file-view"), view,
+  }, { status: setStatus, fileName: () => state.animal.name, applyFix });
 
   function sameBytes(a, b) {
     if (a.length !== b.length) return false;
@@ -48,10 +54,10 @@
     return { name, file, bytes, savedBytes: bytes };
   }
 
-  function showCounts(errors, warnings) {
+  function showCounts(errors, warnings, notes) {
     const counts = $("counts");
     counts.replaceChildren();
-    for (const [kind, count] of [["error", errors], ["warning", warnings]]) {
+    for (const [kind, count] of [["error", errors], ["warning", warnings], ["note", notes]]) {
       const item = document.createElement("span");
       item.className = `count ${kind}${count === 0 ? " none" : ""}`;
       const number = document.createElement("strong");
@@ -64,22 +70,24 @@
   // The report with its counts and save link; returns what renderReport found.
   function showReport(result, stem) {
     const decode = ns.decoding.decoderFor(ns.decoding.encodingOf(result.report));
-    const shown = ns.reportView.renderReport($("report"), result.report, result.marks, decode);
+    const shown = ns.reportView.renderReport($("report"), result.report, result.findings, decode);
     lastReportText = decode(result.report);
-    showCounts(shown.errors, shown.warnings);
+    showCounts(shown.errors, shown.warnings, shown.notes);
     ns.reportActions.offerSave($("save-report"), result.report, stem);
     return shown;
   }
 
-  function describeFile(animal, linkedLines) {
+  function describeFile(animal, linkedLines, notedLines) {
     const lines = ns.decoding.lineRanges(animal.bytes).length;
     const edited = isEdited() ? " (edited, not saved)" : "";
     const pictures = animal.file.holdsPictures
       ? " It holds control symbols (such as \u2400) as characters: in a line you edit, each is saved as the control it stands for."
       : "";
     $("file-name").textContent = animal.name + edited;
+    const marked = [[linkedLines, "\u25B2 drew a warning"], [notedLines, "\u25CF drew a note"]]
+      .filter(([set]) => set.size > 0).map(([set, what]) => `; ${plural(set.size, "line")} marked ${what}`).join("");
     $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
-        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".") + pictures;
+        `${marked}.${pictures}`;
   }
 
   // Checks the animal file's bytes as they are now; a new file is opened
@@ -90,19 +98,29 @@
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
+    ns.exhibitView.show($("exhibit-view"), checker.exhibit(), animal.name);
     if (opened) view.open(ns.editedFile.textOf(animal.file), shown.linkedLines);
     else view.showMarks(shown.linkedLines);
-    describeFile(animal, shown.linkedLines);
+    const noted = findingLinks.update(result, animal.file, ns.decoding.decoderFor(animal.file.encoding),
+                                      checker.catalogue, opened);
+    describeFile(animal, shown.linkedLines, noted);
     $("results").hidden = false;
+    names.update(view.editor.value);
     const withDescription = description ? ` with ${description.name}` : "";
     const ignored = unused && unused.length > 0 ? ` (not used: ${unused.map((f) => f.name).join(", ")})` : "";
     setStatus(result.failed
       ? `${animal.name} could not be read to its end.`
       : `Checked ${animal.name}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: ` +
-        `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}.`);
+        `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}` +
+        `${shown.notes > 0 ? `, ${plural(shown.notes, "note")}` : ""}.`);
+    if (appliedFix) {
+      setStatus(`${appliedFix.label}: done, and checked again: ${plural(shown.errors, "error")}, ` +
+                `${plural(shown.warnings, "warning")}, ${plural(shown.notes, "note")}. Ctrl+Z takes it back.`);
+      appliedFix = null;
+    }
     if (state.current !== null) {
       const entry = state.pack[state.current];
-      Object.assign(entry, { errors: shown.errors, warnings: shown.warnings, edited: isEdited() });
+      Object.assign(entry, { errors: shown.errors, warnings: shown.warnings, notes: shown.notes, edited: isEdited() });
       ns.packView.showEntry($("pack-list"), state.current, entry);
     }
     timings.checkMs = result.checkMs;
@@ -208,13 +226,21 @@
     }
   }
 
-  function showLine(number) {
-    const found = view.goToLine(number);
-    setStatus(found ? `Line ${number} of ${state.animal.name} is highlighted.` : `The file has no line ${number}.`);
+  // A fix is one edit in the editor, checked at once rather than after the pause.
+  function applyFix(fix) {
+    if (!ns.fixes.applyFix(view.editor, fix)) {
+      setStatus(`Line ${fix.line} has changed since the last check: wait for the next one, then try again.`);
+      return;
+    }
+    clearTimeout(pause);
+    pause = null;
+    appliedFix = fix;
+    enqueue(checkEdited);
   }
 
   let queue = ns.checker.loadChecker().then((loaded) => {
     checker = loaded;
+    names = ns.idNames.create($("file-view"), checker.names);
     timings.readyMs = performance.now();
     document.body.dataset.ready = "true";
     setStatus("Ready. Drop an animal file on this page or choose one.");
@@ -273,13 +299,6 @@
       state.pack[state.current].edited = false;
       ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
     }
-  });
-
-  $("report").addEventListener("click", (event) => {
-    const link = event.target.closest("a[data-line]");
-    if (!link) return;
-    event.preventDefault();
-    showLine(Number(link.dataset.line));
   });
 
   $("copy-report").addEventListener("click", async () => {

@@ -4,9 +4,9 @@
 (function (ns) {
   "use strict";
 
-  function offerDownload(link, bytes, name) {
+  function offerDownload(link, bytes, name, type = "application/octet-stream") {
     if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);
-    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.href = URL.createObjectURL(new Blob([bytes], { type }));
     link.download = name;
     link.removeAttribute("aria-disabled");
   }

@@ -1,64 +1,90 @@
-// Shows the report in #report: exactly its text, one element a line, each
-// error and warning marked by its kind, and every line printed while a line
-// of the animal file was being read a link to that line (data-line).
+// Shows the report in #report: exactly its text, one element a line. Each
+// error and warning the checker found is marked by its kind on its own
+// report line, links to the lines of the file it is about, and offers its
+// explanation; a line that only reads like one (a description or a name
+// that begins "***** Error: ") is text like any other. The findings
+// printed while a line of the file was read keep their link to that line
+// (data-line).
 (function (ns) {
   "use strict";
 
-  const kinds = [["***** Error: ", "error"], ["*** Warning: ", "warning"]];
+  const kShownLines = 4;  // line numbers a link names before "and N more"
 
-  const kindOf = (text) => kinds.find(([prefix]) => text.startsWith(prefix))?.[1] ?? "";
+  // "line 5", "lines 9, 10", "lines 1, 2, 3, 4 and 6 more".
+  function whereOf(lines) {
+    if (lines.length === 1) return `line ${lines[0]}`;
+    const shown = lines.slice(0, kShownLines).join(", ");
+    return `lines ${shown}${lines.length > kShownLines ? ` and ${lines.length - kShownLines} more` : ""}`;
+  }
 
-  // report: the bytes; marks: { start, end, line } in report order; decode:
-  // bytes to text. Returns the counts and the set of linked file lines.
-  function renderReport(pre, report, marks, decode) {
+  function findingLine(document, finding, index, atLine, body) {
+    const line = document.createElement("span");
+    line.className = `line ${finding.severity}`;
+    line.dataset.finding = finding.code;
+    line.dataset.lines = finding.lines.join(" ");
+    line.dataset.index = String(index);
+    if (finding.lines.length === 0) {
+      ns.visibleText.appendVisible(line, body);
+    } else {
+      // The line is a block; its text is the link inside it, so that what
+      // follows the link stays on the link's row.
+      const link = document.createElement("a");
+      const first = atLine ?? finding.lines[0];
+      link.href = `#line-${first}`;
+      if (atLine !== null) link.dataset.line = String(atLine);
+      link.dataset.where = whereOf(finding.lines);
+      link.title = `Show ${link.dataset.where} of the animal file`;
+      ns.visibleText.appendVisible(link, body);
+      line.append(link);
+    }
+    // No text of its own: the report's text stays exactly the report's.
+    const explain = document.createElement("button");
+    explain.type = "button";
+    explain.className = "explain";
+    explain.dataset.explain = String(index);
+    explain.setAttribute("aria-label", `Explain ${finding.code}`);
+    explain.title = "What this means, and how to mend it";
+    line.append(explain);
+    return line;
+  }
+
+  // report: the bytes; findings: the checker's, errors and warnings in
+  // report order (then notes, which the report does not hold); decode:
+  // bytes to text. Returns the counts and the lines the per-line findings
+  // link to.
+  function renderReport(pre, report, findings, decode) {
     const document = pre.ownerDocument;
     const fragment = document.createDocumentFragment();
-    const counts = { error: 0, warning: 0 };
-    const linkedLines = new Set();
+    const atLine = new Map(ns.checker.marksOf(findings).map((mark) => [mark.start, mark.line]));
+    const linkedLines = new Set(atLine.values());
     let next = 0;
     for (const [start, end] of ns.decoding.lineRanges(report)) {
-      while (next < marks.length && marks[next].end <= start) next += 1;
-      const mark = next < marks.length && marks[next].start <= start ? marks[next] : null;
+      while (next < findings.length && findings[next].end > findings[next].start && findings[next].end <= start) next += 1;
+      const finding = next < findings.length && findings[next].start <= start && start < findings[next].end
+        ? findings[next] : null;
       const text = decode(report.subarray(start, end));
-      const kind = kindOf(text);
-      // The line is a block; a linked line's text is the link inside it,
-      // so that what follows the link stays on the link's row.
-      const line = document.createElement("span");
-      line.className = kind ? `line ${kind}` : "line";
-      if (kind) counts[kind] += 1;
       const body = text.endsWith("\n") ? text.slice(0, -1) : text;
-      if (mark) {
-        const link = document.createElement("a");
-        link.href = `#line-${mark.line}`;
-        link.dataset.line = String(mark.line);
-        link.title = `Show line ${mark.line} of the animal file`;
-        ns.visibleText.appendVisible(link, body);
-        line.append(link);
-        linkedLines.add(mark.line);
+      let line;
+      if (finding && finding.start === start) {
+        line = findingLine(document, finding, next, atLine.get(start) ?? null, body);
       } else {
+        line = document.createElement("span");
+        line.className = finding ? `line ${finding.severity}` : "line";
         ns.visibleText.appendVisible(line, body);
       }
       if (body !== text) line.append("\n");
       fragment.append(line);
     }
     pre.replaceChildren(fragment);
-    return { errors: counts.error, warnings: counts.warning, linkedLines };
+    return { ...countFindings(findings), linkedLines };
   }
 
-  // The counts renderReport would find, from the bytes alone: a pack of
-  // many files is counted without being shown.
-  const prefixes = kinds.map(([prefix, kind]) => [Uint8Array.from(prefix, (c) => c.charCodeAt(0)), kind]);
-  function countFindings(report) {
-    const counts = { error: 0, warning: 0 };
-    for (const [start] of ns.decoding.lineRanges(report)) {
-      for (const [prefix, kind] of prefixes) {
-        let i = 0;
-        while (i < prefix.length && report[start + i] === prefix[i]) i += 1;
-        if (i === prefix.length) counts[kind] += 1;
-      }
-    }
-    return { errors: counts.error, warnings: counts.warning };
+  // The counts of the checker's findings by severity.
+  function countFindings(findings) {
+    const counts = { errors: 0, warnings: 0, notes: 0 };
+    for (const { severity } of findings) counts[`${severity}s`] += 1;
+    return counts;
   }
 
-  ns.reportView = { renderReport, countFindings, kindOf };
+  ns.reportView = { renderReport, countFindings, whereOf };
 })((globalThis.AnimalCheck ??= {}));

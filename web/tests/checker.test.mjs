@@ -55,6 +55,19 @@ describe("checker module", () => {
     }
   });
 
+  it("gives the catalogue of findings and the names of terrains and objects, as the core holds them", () => {
+    const codes = checker.catalogue.map((entry) => entry.code);
+    assert.equal(new Set(codes).size, codes.length, "each id once");
+    assert.ok(checker.catalogue.every((e) => ["error", "warning", "note"].includes(e.severity)));
+    const { terrains, objects } = checker.names;
+    assert.equal(terrains.length, 17);
+    assert.deepEqual([terrains[0], terrains[1], terrains[16]], ["Grass", "Savannah Grass", "Trampled"]);
+    assert.equal(objects.length, 209);
+    assert.ok(objects.every(([id], i) => i === 0 || objects[i - 1][0] < id), "in id order");
+    assert.deepEqual(objects.find(([id]) => id === 7011), [7011, "Maple Tree", "foliage", 9402]);
+    assert.deepEqual(objects.find(([id]) => id === 8111), [8111, "Wood Shelter", "shelter", 0]);
+  });
+
   it("marks whole report lines, in order, with lines the file has", () => {
     for (let seed = 1; seed <= kGeneratedFiles; seed += 1) {
       const animal = generatedAnimal(seed);

@@ -34,6 +34,7 @@ const worstFirst = (a, b) => b.errors - a.errors || b.warnings - a.warnings || (
 
 const listed = (page) => page.$$eval("#pack-list li", (items) => items.map((item) => ({
   path: item.dataset.path, errors: Number(item.dataset.errors), warnings: Number(item.dataset.warnings),
+  notes: Number(item.dataset.notes),
   description: item.querySelector(".pack-description").textContent.replace(/^ with /, "") || null,
   text: item.textContent,
 })));
@@ -73,7 +74,7 @@ describe("pack", () => {
       assert.ok((await savedReport(page)).bytes.equals(c.expected), `${c.name}: its report`);
       assert.ok((await savedAnimal(page)).bytes.equals(readFileSync(c.animal)), `${c.name}: its file`);
       const counts = await page.$$eval("#counts .count strong", (n) => n.map((x) => Number(x.textContent)));
-      assert.deepEqual(counts, [item.errors, item.warnings], `${c.name}: the counts listed are the report's`);
+      assert.deepEqual(counts, [item.errors, item.warnings, item.notes], `${c.name}: the counts listed are the report's`);
     }
     // An edit stays with its file while another is open, and its counts follow it.
     const panda = cases.find((c) => c.name === "red_panda");

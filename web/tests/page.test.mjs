@@ -50,7 +50,8 @@ async function shownAndDecoded(page, bytes) {
   }, Buffer.from(bytes).toString("base64"));
 }
 
-const shownCounts = (page) => page.$$eval("#counts .count strong", (numbers) => numbers.map((n) => Number(n.textContent)));
+// The errors and warnings counted (the notes are counted beside them).
+const shownCounts = (page) => page.$$eval("#counts :is(.error, .warning) strong", (numbers) => numbers.map((n) => Number(n.textContent)));
 
 function countsIn(report) {
   const lines = report.toString("latin1").split("\n");

@@ -1,0 +1,144 @@
+// What the page does with the checker's findings once the report is shown:
+// each one, in the report or among the notes, leads to its lines (all of
+// them highlighted, and each choice of it steps on to the next), opens its
+// explanation, and offers its fixes. The editor marks the notes' lines.
+(function (ns) {
+  "use strict";
+
+  function bands(container, kind, lines) {
+    const holder = container.querySelector(".file-lines");
+    const numbers = holder.querySelector(".numbers");
+    for (const old of holder.querySelectorAll(`.line-mark.${kind}`)) old.remove();
+    const rows = Number(container.dataset.lines);
+    // The line a fix is about to change is drawn over all; the others under the current line.
+    const before = kind === "fixing" ? numbers : holder.querySelector(".line-mark.current") ?? numbers;
+    for (const number of lines) {
+      if (number < 1 || number > rows) continue;
+      const band = container.ownerDocument.createElement("div");
+      band.className = `line-mark ${kind}`;
+      band.dataset.fileLine = String(number);
+      band.style.setProperty("--line", String(number));
+      before.before(band);
+    }
+  }
+
+  // parts: { report, notes (the list), notesSection, explanation, container
+  // (#file-view), view (the file view) }; actions: { status(text),
+  // fileName(), applyFix(fix) }.
+  function create(parts, actions) {
+    const { report, notes, notesSection, explanation, container, view } = parts;
+    let entries = [];
+    let stepped = { index: -1, at: 0 };
+
+    // The checker's result for the file as it is now; file: the edited file
+    // it was made from; decode: its bytes to text; opened: the file is new
+    // here, so an explanation of the one before goes. Returns the lines noted.
+    function update(result, file, decode, catalogue, opened) {
+      const byCode = new Map(catalogue.map((entry) => [entry.code, entry]));
+      entries = result.findings.map((finding, index) => {
+        const message = decode(finding.message);
+        const suggestion = decode(finding.suggestion);
+        const fixes = ns.fixes.fixesFor(file, { code: finding.code, lines: finding.lines, message, suggestion });
+        return { index, finding, entry: byCode.get(finding.code), message, suggestion, fixes };
+      });
+      const noteEntries = entries.filter((e) => e.finding.severity === "note");
+      ns.notesView.renderNotes(notes, noteEntries);
+      notesSection.hidden = noteEntries.length === 0;
+      const noted = new Set(noteEntries.flatMap((e) => e.finding.lines));
+      bands(container, "note", [...noted]);
+      bands(container, "chosen", []);
+      bands(container, "fixing", []);
+      stepped = { index: -1, at: 0 };
+      if (opened) ns.explanationView.hide(explanation);
+      else if (!explanation.hidden) reopen();
+      return noted;
+    }
+
+    // The explanation open before a check, for the same finding after it:
+    // one of the same id on the same lines, or else the first of that id.
+    function reopen() {
+      if (explanation.dataset.state === "gone") return;
+      const code = explanation.dataset.code;
+      const old = explanation.dataset.lines ?? "";
+      const same = entries.filter((e) => e.finding.code === code);
+      const entry = same.find((e) => e.finding.lines.join(" ") === old) ?? same[0];
+      if (entry) explain(entry.index, { scroll: false });
+      else ns.explanationView.showGone(explanation, code);
+    }
+
+    function explain(index, { scroll = true } = {}) {
+      const entry = entries[index];
+      if (!entry) return;
+      ns.explanationView.show(explanation, entry);
+      explanation.dataset.lines = entry.finding.lines.join(" ");
+      if (scroll) explanation.scrollIntoView({ block: "nearest", behavior: "instant" });
+    }
+
+    // Highlights every line of the finding and shows the next one of them:
+    // the first choice shows the line the report links to, each further
+    // choice of the same finding the line after.
+    function step(index, firstLine) {
+      const entry = entries[index];
+      if (!entry || entry.finding.lines.length === 0) return;
+      const { lines, severity } = entry.finding;
+      if (stepped.index === index) {
+        stepped.at = (stepped.at + 1) % lines.length;
+      } else {
+        stepped = { index, at: Math.max(0, lines.indexOf(firstLine)) };
+      }
+      bands(container, "chosen", lines);
+      const number = lines[stepped.at];
+      if (!view.goToLine(number)) {
+        actions.status(`The file has no line ${number}.`);
+        return;
+      }
+      const of = lines.length > 1
+        ? `: ${stepped.at + 1} of the ${lines.length} lines of this ${severity}; choose it again for the next.` : ".";
+      actions.status(`Line ${number} of ${actions.fileName()} is highlighted${of}`);
+    }
+
+    function onClick(event) {
+      const target = event.target;
+      const fix = target.closest("[data-fix]");
+      if (fix) {
+        const entry = entries[Number(fix.dataset.index)];
+        const chosen = entry?.fixes[Number(fix.dataset.fixIndex)];
+        if (chosen) actions.applyFix(chosen, entry);
+        return;
+      }
+      const explainer = target.closest("[data-explain]");
+      if (explainer) {
+        explain(Number(explainer.dataset.explain));
+        return;
+      }
+      if (target.closest("[data-close]")) {
+        ns.explanationView.hide(explanation);
+        return;
+      }
+      const shower = target.closest("[data-show-lines]");
+      if (shower) {
+        step(Number(shower.dataset.showLines), -1);
+        return;
+      }
+      const link = target.closest("a");
+      const holder = link?.closest("[data-index]");
+      if (!link || !holder) return;
+      event.preventDefault();
+      step(Number(holder.dataset.index), link.dataset.line ? Number(link.dataset.line) : -1);
+    }
+
+    // A fix about to be made shows the line it changes.
+    function onPoint(event) {
+      const fix = event.type === "pointerout" || event.type === "focusout" ? null : event.target.closest("[data-fix]");
+      bands(container, "fixing", fix ? [Number(fix.dataset.line)] : []);
+    }
+
+    for (const part of [report, notes, explanation]) {
+      part.addEventListener("click", onClick);
+      for (const type of ["pointerover", "pointerout", "focusin", "focusout"]) part.addEventListener(type, onPoint);
+    }
+    return { update };
+  }
+
+  ns.findingLinks = { create };
+})((globalThis.AnimalCheck ??= {}));
