@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/file_watch.h"
 #include "cli/input_file.h"
 #include "cli/platform.h"
 
@@ -20,6 +21,8 @@ std::string inputTrouble(const std::string& path, InputFault fault, int error) {
       return "could not copy " + path + " to a scratch file in " + scratchFolder() + ": " + reason(error);
     case InputFault::CannotRewind:
       return "could not go back to the start of " + path + ": " + reason(error);
+    case InputFault::Changed:
+      return path + " changed while it was being read";
     default:
       return "could not read " + path + ": " + reason(error);
   }
@@ -47,6 +50,16 @@ std::string runTrouble(const LintTarget& target, const FileFindings& findings) {
   }
 }
 
+// A regular file is read through a watch, as the command line reads it, so
+// that a file an editor saves while it is checked is not reported on as
+// neither version; a scratch copy is the program's own.
+OpenedInput watchInput(OpenedInput input, FileWatch& watch) {
+  if (input.file == nullptr || input.copied) return input;
+  input.file = watch.watch(input.file);
+  if (input.file == nullptr) input = {nullptr, InputFault::CannotRead, errno};
+  return input;
+}
+
 struct ClosingFile {
   std::FILE* file = nullptr;
   ~ClosingFile() {
@@ -63,13 +76,15 @@ TargetResult checkTarget(const LintTarget& target, FindingsChecker& checker) {
     return result;
   }
   errno = 0;
-  const OpenedInput animal = openRewindableInput(pathText(target.animal).c_str());
-  ClosingFile animalFile{animal.file};
+  OpenedInput animal = openRewindableInput(pathText(target.animal).c_str());
   if (animal.fault == InputFault::CannotOpen) {
     // fopen's errno; a folder refused after its opening has none.
     result.trouble = inputTrouble(target.shown, InputFault::CannotRead, errno != 0 ? errno : EISDIR);
     return result;
   }
+  FileWatch animalWatch;
+  animal = watchInput(animal, animalWatch);
+  ClosingFile animalFile{animal.file};
   if (animal.fault != InputFault::None) {
     result.trouble = inputTrouble(target.shown, animal.fault, animal.error);
     return result;
@@ -77,17 +92,28 @@ TargetResult checkTarget(const LintTarget& target, FindingsChecker& checker) {
   // A description that cannot be opened is no error, as on the command
   // line; one that opened but could not be used is.
   OpenedInput description;
-  if (!target.description.empty()) description = openRewindableInput(pathText(target.description).c_str());
+  FileWatch descriptionWatch;
+  if (!target.description.empty()) {
+    description = watchInput(openRewindableInput(pathText(target.description).c_str()), descriptionWatch);
+  }
   ClosingFile descriptionFile{description.file};
   if (description.fault != InputFault::None && description.fault != InputFault::CannotOpen) {
     result.trouble = inputTrouble(target.shownDescription, description.fault, description.error);
     return result;
   }
   result.findings = checker.check(animal.file, description.file);
-  const bool findingsWhole = result.findings.complete || result.findings.fault == ReadFault::DescriptionRead;
-  if (!result.findings.complete) result.trouble = runTrouble(target, result.findings);
-  if (!findingsWhole) return result;
-  result.checked = true;
-  result.traits = readFileTraits(animal.file);
+  // The findings are whole when the description failed, which is read after them all.
+  bool findingsWhole = result.findings.complete || result.findings.fault == ReadFault::DescriptionRead;
+  if (findingsWhole) result.traits = readFileTraits(animal.file);
+  // A change explains a failed reading better than the failure it made.
+  if (animalWatch.changed()) {
+    result.trouble = inputTrouble(target.shown, InputFault::Changed, 0);
+    findingsWhole = false;
+  } else if (descriptionWatch.changed()) {
+    result.trouble = inputTrouble(target.shownDescription, InputFault::Changed, 0);
+  } else if (!result.findings.complete) {
+    result.trouble = runTrouble(target, result.findings);
+  }
+  result.checked = findingsWhole;
   return result;
 }
