@@ -4,7 +4,8 @@
 #   make test           every test, stage by stage (tools/run_test_stages.sh):
 #                       g++ debug, clang under ASan and UBSan, a short fuzzing
 #                       run, the Windows build under Wine, the packages with
-#                       lintian, and the page in a browser; one line a stage,
+#                       lintian, animal-lint's SARIF through the validator,
+#                       and the page in a browser; one line a stage,
 #                       then "N passed, M failed"; the logs go to build/logs
 #   make fuzz           fuzz for FUZZ_SECONDS (default 600) on FUZZ_JOBS cores
 #   make coverage       line coverage of the core under the test suite
@@ -12,6 +13,7 @@
 #   make package        .deb, .tar.gz and the Windows .zip, checked with lintian
 #   make web            the page, one file: build/web/animal-check.html
 #   make test-web       the page's tests in headless Chromium
+#   make test-sarif     animal-lint's SARIF through Microsoft's SARIF validator
 #
 # JOBS (default 4) caps the parallel builds and tests of make test;
 # FUZZ_SMOKE_SECONDS (default 60) is how long make test fuzzes.
@@ -24,7 +26,7 @@ FUZZ_SMOKE_SECONDS ?= 60
 JOBS ?= 4
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run release test deps deps-test mutants unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package web test-web clean
+.PHONY: run release test deps deps-test mutants unit-tests fuzz-build fuzz-smoke fuzz coverage bench windows test-windows package web test-web test-sarif clean
 
 run: release
 	./build/release/animal-check $(EXAMPLE)
@@ -101,6 +103,16 @@ test-web: web release
 	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund; \
 	fi
 	@node web/tests/run.mjs
+
+# The validator and the schema come from npm, pinned in the lock file, and
+# run offline once installed. The last line of the output is
+# "sarif: N passed, M failed".
+test-sarif: release
+	@cd tests/lint/sarif && if [ ! -f node_modules/.package-lock.json ] || \
+	    [ package-lock.json -nt node_modules/.package-lock.json ]; then \
+	  npm ci --no-audit --no-fund; \
+	fi
+	@node tests/lint/sarif/validate.mjs build/release/animal-lint
 
 clean:
 	rm -rf build

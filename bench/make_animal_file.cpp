@@ -1,6 +1,7 @@
-// Writes a large animal file for timing the checker.
+// Writes a large animal file, or a pack of small ones, for timing the checker.
 //
 // Usage: make_animal_file BYTES PATH
+//        make_animal_file --pack COUNT FOLDER
 //
 // The file is a run of animal blocks like the ones people write: identity
 // and count settings, behaviour settings mostly in range and now and then
@@ -16,6 +17,11 @@
 // fixed seed and a generator of our own, not from a library whose sequence
 // may differ between platforms. The file stops at the first block boundary
 // at or past BYTES.
+//
+// A pack is COUNT files FOLDER/animal-NNNN.uca, each one animal of its own
+// (one block, about 1.6 KB, the size of the animals modders write), every
+// other one with a description FOLDER/animal-NNNN.txt beside it. The same
+// COUNT always gives the same pack.
 #include <array>
 #include <cstdarg>
 #include <cstddef>
@@ -300,26 +306,73 @@ void writeBlock(Random& random, Output& out, const Animal& animal) {
   out.blank();
 }
 
-}  // namespace
+// A description as modders write them: a first line of a sentence or two,
+// and a second paragraph.
+void writeDescription(Random& random, std::FILE* file, const Animal& animal) {
+  std::fprintf(file, "The %.*s", static_cast<int>(animal.name.size()), animal.name.data());
+  for (int paragraph = 0; paragraph < 2; ++paragraph) {
+    const int words = random.between(12, 40);
+    for (int i = 0; i < words; ++i) {
+      const std::string_view word = random.pick(kWords);
+      const char* gap = paragraph > 0 && i == 0 ? "" : " ";
+      std::fprintf(file, "%s%.*s", gap, static_cast<int>(word.size()), word.data());
+    }
+    std::fputs(".\n\n", file);
+  }
+}
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s BYTES PATH\n", argv[0]);
-    return 2;
-  }
-  const std::uint64_t target = std::strtoull(argv[1], nullptr, 10);
-  std::FILE* file = std::fopen(argv[2], "wb");
+// The animal file of the given bytes at path, from the generator's state.
+bool writeAnimalFile(Random& random, std::uint64_t target, const char* path) {
+  std::FILE* file = std::fopen(path, "wb");
   if (file == nullptr) {
-    std::perror(argv[2]);
-    return 1;
+    std::perror(path);
+    return false;
   }
-  Random random(kSeed);
   const Animal animal = chooseAnimal(random);
   Output out(file);
   while (out.written() < target) writeBlock(random, out, animal);
   if (std::fclose(file) != 0) {
-    std::perror(argv[2]);
-    return 1;
+    std::perror(path);
+    return false;
   }
-  return 0;
+  return true;
+}
+
+// Each file of the pack has a seed of its own, so that the pack's animals
+// differ as a real pack's do.
+bool writePack(int count, const char* folder) {
+  for (int i = 1; i <= count; ++i) {
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s/animal-%04d.uca", folder, i);
+    Random random(kSeed + static_cast<std::uint64_t>(i));
+    if (!writeAnimalFile(random, 1, path)) return false;
+    if (i % 2 != 0) continue;
+    std::snprintf(path, sizeof path, "%s/animal-%04d.txt", folder, i);
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+      std::perror(path);
+      return false;
+    }
+    Random words(kSeed - static_cast<std::uint64_t>(i));
+    writeDescription(words, file, chooseAnimal(words));
+    if (std::fclose(file) != 0) {
+      std::perror(path);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--pack") {
+    return writePack(std::atoi(argv[2]), argv[3]) ? 0 : 1;
+  }
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s BYTES PATH\n       %s --pack COUNT FOLDER\n", argv[0], argv[0]);
+    return 2;
+  }
+  Random random(kSeed);
+  return writeAnimalFile(random, std::strtoull(argv[1], nullptr, 10), argv[2]) ? 0 : 1;
 }

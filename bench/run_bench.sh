@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times animal-check against two reading floors and measures the peak memory
 # of all three, on the bundled example and on generated files of 40 KB,
-# 1 MB, 20 MB and 200 MB.
+# 1 MB, 20 MB and 200 MB; then animal-lint on a pack of 2,000 animal files
+# against a loop of 2,000 animal-check runs.
 #
 # The line floor (read_floor.c) only opens the file and reads it twice with
 # fgets into a 200-byte buffer, line by line as a plain checker would. The
@@ -10,7 +11,8 @@
 # say what the checking costs on top of each. The three programs run side by
 # side in one hyperfine run per round, with their output sent to /dev/null.
 #
-# Usage: bench/run_bench.sh   (or `make bench` from the top of the tree)
+# Usage: bench/run_bench.sh [pack]   (or `make bench` from the top of the tree);
+# with "pack", only the pack is timed.
 # Needs hyperfine; it is installed with apt-get when missing and we are root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,7 @@ cd "$(dirname "$0")/.."
 build=build/bench
 data=$build/data
 checker=$build/animal-check
+lint=$build/animal-lint
 floor=$build/bench/read_floor
 block_floor=$build/bench/block_floor
 generator=$build/bench/make_animal_file
@@ -117,10 +120,44 @@ measure() {
     "$(peak_kb "$floor" "$file")" "$(peak_kb "$block_floor" "$file")" "$(peak_kb "$checker" "$file")")")
 }
 
+# A pack of 2,000 files as modders keep them (bench/make_animal_file.cpp: one
+# animal each, every other one with its description): animal-lint checks the
+# folder in one run, against a loop that runs animal-check once a file with
+# its description (bench/check_each.sh), both in one hyperfine run. Their
+# output goes to /dev/null; animal-lint's status 1 (errors found) is no failure.
+readonly pack_files=2000
+measure_pack() {
+  local pack=$data/pack-$pack_files csv lint_ms loop_ms
+  if [ ! -f "$pack.complete" ] || [ "$generator" -nt "$pack.complete" ]; then
+    rm -rf "$pack" "$pack.complete"
+    mkdir -p "$pack"
+    "$generator" --pack "$pack_files" "$pack"
+    touch "$pack.complete"
+  fi
+  csv=$(mktemp)
+  echo
+  echo "== a pack of $pack_files files ($(du -sh "$pack" | cut -f1)): animal-lint on the folder against $pack_files animal-check runs"
+  hyperfine -N -i --style basic --warmup 1 --runs 5 --output=null --export-csv "$csv" \
+    -n animal-lint "$lint $pack" -n "animal-check loop" "bash bench/check_each.sh $checker $pack"
+  lint_ms=$(mean_ms "$csv" animal-lint)
+  loop_ms=$(mean_ms "$csv" "animal-check loop")
+  rm -f "$csv"
+  pack_line="Pack of $pack_files files: animal-lint $lint_ms ms in one run, $pack_files animal-check runs $loop_ms ms;"
+  pack_line+=" the loop takes $(ratio "$loop_ms" "$lint_ms") times as long."
+  pack_line+=" Peak memory of animal-lint on the pack: $(peak_kb "$lint" "$pack") KB."
+}
+
 ensure_hyperfine
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 mkdir -p "$data"
+
+if [ "${1:-}" = pack ]; then
+  measure_pack
+  echo
+  echo "$pack_line"
+  exit 0
+fi
 
 if [ -f examples/red_panda.uca ]; then
   measure red_panda.uca examples/red_panda.uca 20 200
@@ -139,3 +176,7 @@ echo "Load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc)
 row "" "" "line" "block" "" "line" "line" "block" "block" "line" "block" ""
 row file size floor floor check mean rounds mean rounds "floor KB" "floor KB" "check KB"
 printf '%s\n' "${rows[@]}"
+
+measure_pack
+echo
+echo "$pack_line"

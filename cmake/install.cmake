@@ -1,9 +1,11 @@
 # What `cmake --install` puts where, and so what the packages hold.
 #
-# Linux: the program in bin, the page in share/animal-check, the man page,
-# and the documentation folder described below.
+# Linux: the programs (animal-check and animal-lint) in bin, the page in
+# share/animal-check, their man pages, and the documentation folder described
+# below.
 # Windows: one flat folder a modder unpacks anywhere: the page and the
-# program (files are dropped onto either), the README and licence as CR LF
+# programs (files are dropped onto the page or animal-check.exe), the README
+# and licence as CR LF
 # text files, so that every Windows editor shows them right, and the bundled
 # example in examples.
 include(GNUInstallDirs)
@@ -23,7 +25,7 @@ if(WIN32)
   configure_file("${PROJECT_SOURCE_DIR}/LICENSE"
                  "${windows_texts}/LICENSE.txt" @ONLY NEWLINE_STYLE CRLF)
 
-  install(TARGETS animal-check RUNTIME DESTINATION .)
+  install(TARGETS animal-check animal-lint RUNTIME DESTINATION .)
   install(FILES
             "${windows_texts}/README.txt"
             "${windows_texts}/LICENSE.txt"
@@ -35,7 +37,7 @@ if(WIN32)
   return()
 endif()
 
-install(TARGETS animal-check RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS animal-check animal-lint RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(ANIMAL_CHECK_PAGE)
   install(FILES "${ANIMAL_CHECK_PAGE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/animal-check")
 endif()
@@ -64,8 +66,10 @@ function(animal_check_install_compressed source name destination)
   install(FILES "${copy}.gz" DESTINATION "${destination}")
 endfunction()
 
-animal_check_install_compressed("${PROJECT_SOURCE_DIR}/packaging/animal-check.1" animal-check.1
-                                "${CMAKE_INSTALL_MANDIR}/man1")
+foreach(program animal-check animal-lint)
+  animal_check_install_compressed("${PROJECT_SOURCE_DIR}/packaging/${program}.1" ${program}.1
+                                  "${CMAKE_INSTALL_MANDIR}/man1")
+endforeach()
 
 # The documentation folder: a README for someone who installed the program
 # (the repository's README is for contributors), the licence, the program's

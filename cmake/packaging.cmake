@@ -5,12 +5,14 @@
 set(ANIMAL_CHECK_MAINTAINER "The animal-check developers <animal-check@example.org>"
     CACHE STRING "Maintainer named in the packages")
 
-# The man page carries the version in its footer; a release must not ship
-# a page that names another one.
-file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/animal-check.1" man_title REGEX "^\\.TH ")
-if(NOT man_title MATCHES "\"animal-check ${PROJECT_VERSION}\"")
-  message(WARNING "packaging/animal-check.1 does not name version ${PROJECT_VERSION} in its .TH line")
-endif()
+# A man page carries the version in its footer; a release must not ship a
+# page that names another one.
+foreach(program animal-check animal-lint)
+  file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/${program}.1" man_title REGEX "^\\.TH ")
+  if(NOT man_title MATCHES "\"animal-check ${PROJECT_VERSION}\"")
+    message(WARNING "packaging/${program}.1 does not name version ${PROJECT_VERSION} in its .TH line")
+  endif()
+endforeach()
 
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -23,7 +25,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     "settings, missing sections, inconsistent settings and badly written pair\n"
     "lines. It then sums up what the animal needs in an exhibit: terrain,\n"
     "foliage, rocks, elevation, shelter and other items, and shows the first\n"
-    "line of an optional description file.")
+    "line of an optional description file.\n"
+    "\n"
+    "animal-lint checks a whole pack of animal files at once for editors,\n"
+    "scripts and CI: each finding with its line, in the form compilers print,\n"
+    "in JSON or in SARIF, with an exit status that says whether any was found.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/packages")
@@ -42,7 +48,7 @@ else()
   set(CPACK_STRIP_FILES ON)
 
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  # The first packaging of this version: 1.0.0-1. A Debian revision makes it a
+  # The first packaging of each version: 1.1.0-1. A Debian revision makes it a
   # non-native package, whose own changelog is changelog.Debian.gz beside the
   # program's changelog.gz; its top entry must name this very version.
   set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

@@ -2,7 +2,7 @@
 # Makes the release packages into build/packages:
 #   animal-check_VERSION_ARCH.deb               Debian package (Linux release build)
 #   animal-check-VERSION-linux-ARCH.tar.gz      the same files for any Linux
-#   animal-check-VERSION-windows-x86_64.zip     the Windows .exe, the page, README and licence
+#   animal-check-VERSION-windows-x86_64.zip     the Windows .exe files, the page, README and licence
 # Run from anywhere, usually as `make package`. The Windows build needs the
 # Debian package g++-mingw-w64-x86-64, the page emscripten.
 set -euo pipefail
@@ -29,16 +29,18 @@ rm -rf "$out"
 mkdir -p "$out"
 cp build/release/packages/*.deb build/release/packages/*.tar.gz build/windows/packages/*.zip "$out"/
 
-# The zip must hold the very .exe that the Wine tests run, and texts that
+# The zip must hold the very .exe files that the Wine tests run, and texts that
 # Notepad shows right.
 check_dir=$(mktemp -d)
 trap 'rm -rf "$check_dir"' EXIT
 (cd "$check_dir" && cmake -E tar xf "$OLDPWD/$out"/*.zip)
 unpacked=$(echo "$check_dir"/*/)
-cmp -s "$unpacked/animal-check.exe" build/windows/animal-check.exe || {
-  echo "$0: the .exe in the zip differs from build/windows/animal-check.exe" >&2
-  exit 1
-}
+for exe in animal-check.exe animal-lint.exe; do
+  cmp -s "$unpacked/$exe" "build/windows/$exe" || {
+    echo "$0: $exe in the zip differs from build/windows/$exe" >&2
+    exit 1
+  }
+done
 cmp -s "$unpacked/animal-check.html" "$page" || {
   echo "$0: the page in the zip differs from $page" >&2
   exit 1

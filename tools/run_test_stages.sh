@@ -17,6 +17,8 @@
 #               counts them (cases it skips count in neither number)
 #   packages    makes the .deb, .tar.gz and .zip and checks them, lintian
 #               included, as tests/packaging/check_packages.sh counts them
+#   sarif       `make test-sarif`: animal-lint's SARIF through the SARIF
+#               schema and Microsoft's validator, one test a log
 #   browser     `make test-web`, as the last line of its output counts them
 # A stage that cannot be built or run, or that ends without its count, counts
 # as one failed test. JOBS (default 4) caps parallel builds and tests.
@@ -25,7 +27,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-all_stages=(debug sanitizers fuzzing windows packages browser)
+all_stages=(debug sanitizers fuzzing windows packages sarif browser)
 stages=("$@")
 ((${#stages[@]} > 0)) || stages=("${all_stages[@]}")
 
@@ -107,6 +109,11 @@ stage_packages() {
   take_counts "$1" "packages: " || return 1
   stage_note=$(cd build/packages && du -b ./*.deb ./*.tar.gz ./*.zip 2>/dev/null |
     awk '{ sub("^./", "", $2); printf "%s%s %d KiB", (NR > 1 ? ", " : ""), $2, ($1 + 1023) / 1024 }')
+}
+
+stage_sarif() {
+  make --no-print-directory -s test-sarif >"$1" 2>&1
+  take_counts "$1" "sarif: "
 }
 
 stage_browser() {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks the packages that packaging/make_packages.sh left in build/packages:
 # lintian finds no error and no warning in the .deb; the .deb and the .tar.gz
-# hold the program, its documentation for people who installed it and the
-# bundled example, which runs as the man page shows it, and the page; the
-# Windows .zip holds the program, the page, its texts and the example, and
-# nothing else.
+# hold both programs, their documentation for people who installed them and
+# the bundled example, which runs as the man pages show it, and the page;
+# the Windows .zip holds both programs, the page, its texts and the example,
+# and nothing else.
 #
 #   tests/packaging/check_packages.sh
 #
@@ -53,7 +53,8 @@ mkdir "$scratch/deb"
 dpkg-deb -x "${debs[0]}" "$scratch/deb"
 doc="$scratch/deb/usr/share/doc/animal-check"
 missing=()
-for file in bin/animal-check share/animal-check/animal-check.html share/man/man1/animal-check.1.gz \
+for file in bin/animal-check bin/animal-lint share/animal-check/animal-check.html \
+  share/man/man1/animal-check.1.gz share/man/man1/animal-lint.1.gz \
   share/doc/animal-check/{copyright,changelog.gz} \
   share/doc/animal-check/{changelog.Debian.gz,README.md} share/doc/animal-check/examples/red_panda.{uca,txt}; do
   [ -s "$scratch/deb/usr/$file" ] || missing+=("usr/$file")
@@ -75,6 +76,23 @@ elif ! cmp -s "$scratch/example.out" examples/red_panda.expected; then
   fail "deb.man-page-example" "the report differs from examples/red_panda.expected"
 else
   pass "deb.man-page-example"
+fi
+
+# The linter's man page checks the same example folder; its one warning is
+# the report's, at its line, and a warning alone leaves the status 0.
+lint_page=packaging/animal-lint.1
+lint_expected="red_panda.uca:26: warning: cSlowRate setting is greater than cMediumRate setting. [slow-rate-above-medium-rate]
+red_panda.uca:27: note: here too: cSlowRate setting is greater than cMediumRate setting. [slow-rate-above-medium-rate]
+1 file checked: 0 errors, 1 warning, 0 notes"
+if ! grep -q '^animal-lint /usr/share/doc/animal-check/examples$' "$lint_page"; then
+  fail "deb.lint-example" "$lint_page no longer shows 'animal-lint /usr/share/doc/animal-check/examples'"
+elif ! lint_output=$(cd "$doc/examples" && "$scratch/deb/usr/bin/animal-lint" .); then
+  fail "deb.lint-example" "animal-lint ended with a status other than 0 on the example"
+elif [ "$lint_output" != "$lint_expected" ]; then
+  fail "deb.lint-example" "unexpected findings:"
+  printf '%s\n' "$lint_output" | sed 's/^/    /'
+else
+  pass "deb.lint-example"
 fi
 
 # The installed README is for someone who installed the package: the
@@ -105,13 +123,14 @@ fi
 mkdir "$scratch/zip"
 (cd "$scratch/zip" && cmake -E tar xf "$root/${zips[0]}")
 (cd "$scratch"/zip/*/ && find . -type f | sort) >"$scratch/zip.files"
-printf '%s\n' ./LICENSE.txt ./README.txt ./animal-check.exe ./animal-check.html ./examples/red_panda.txt \
+printf '%s\n' ./LICENSE.txt ./README.txt ./animal-check.exe ./animal-check.html ./animal-lint.exe \
+  ./examples/red_panda.txt \
   ./examples/red_panda.uca \
   >"$scratch/zip.expected"
 if cmp -s "$scratch/zip.expected" "$scratch/zip.files"; then
   pass "zip.contents"
 else
-  fail "zip.contents" "the .zip holds other files than the program, its texts and the example"
+  fail "zip.contents" "the .zip holds other files than the programs, the page, its texts and the example"
   diff "$scratch/zip.expected" "$scratch/zip.files" | sed 's/^/    /'
 fi
 

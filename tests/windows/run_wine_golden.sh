@@ -22,8 +22,8 @@
 # animal file, a path typed at the prompt, a report that cannot be written or
 # whose reader went away, file names in any script and with the characters
 # cmd treats specially, typed in quotes too, a temporary folder that cannot
-# take a copy, the version resource, and waiting for Enter only in a console
-# window of the program's own.
+# take a copy, animal-lint.exe beside the checker, the version resources, and
+# waiting for Enter only in a console window of the program's own.
 #
 # GOLDEN_DIR, TEXT_MODE_LIST and WINDOWS_EXPECTED_DIR point the runner at
 # other cases, which is handy when trying out the runner itself.
@@ -218,6 +218,7 @@ fi
 
 prompt_case=""
 drop_case=""
+lint_cases=()  # cases whose report was right, for animal-lint.exe to agree with
 for case_file in "${case_files[@]}"; do
   name=$(basename "$case_file" .uca)
   inputs=("$golden_dir/$name.uca")
@@ -274,6 +275,7 @@ for case_file in "${case_files[@]}"; do
   [ "$how" = windows ] && source_expected=$windows_expected
   to_crlf "$source_expected" "$work_dir/$name.expected-crlf"
   judge "$name" "$work_dir/$name.expected-crlf" "$actual" "$expected_status" || continue
+  lint_cases+=("$name")
 
   # A plain case without a description can also be typed at the prompt, and
   # one with a description stands for the files a modder drops.
@@ -433,28 +435,139 @@ for folder_case in 'C:\no-such-folder:No such file or directory' "$a_file_window
   fi
 done
 
+# --- animal-lint.exe ----------------------------------------------------------
+
+# The linter beside the checker reads the files as the checker does, in text
+# mode: on every case whose report was right, its errors and warnings are
+# the report's, in order. Then the pack of tests/lint in all three forms,
+# with Windows' own separators; a path that cannot be read; and names in
+# any script.
+lint_exe="$exe_dir/animal-lint.exe"
+lint_dir=$(cd "$here/../lint" && pwd)
+
+# run_exe for the linter.
+run_lint() {
+  local dir=$1 input=$2 output=$3
+  shift 3
+  (cd "$dir" && wine_run "$lint_exe" "$@" <"$input" >"$output" 2>"$output.err")
+  run_status=$?
+}
+
+# The report's errors and warnings in $1: the lines after the first, up to
+# the first that is neither.
+report_findings() {
+  awk 'NR == 1 { next } /^(\*\*\*\*\* Error: |\*\*\* Warning: )/ { print; next } { exit }' "$1"
+}
+# The errors and warnings of case $2 in the linter's text output $1, written
+# back as the report writes them.
+lint_findings() {
+  sed -nE -e "s/^$2\\.uca(:[0-9]+)?: error: (.*) \\[[a-z0-9-]+\\]\\r\$/***** Error: \\2\\r/p" \
+    -e "s/^$2\\.uca(:[0-9]+)?: warning: (.*) \\[[a-z0-9-]+\\]\\r\$/*** Warning: \\2\\r/p" "$1"
+}
+# Turns the pack's expected text (from Linux) into what Windows prints: the
+# separators of the paths before the first ':' become backslashes, and the
+# lines end in CR LF.
+windows_text() {
+  awk -F: -v OFS=: '$1 ~ /^pack\// { gsub("/", "\\", $1) } { print $0 "\r" }' "$1"
+}
+# The same for the pack's JSON: the separators inside "path" and
+# "description" strings, escaped as JSON escapes a backslash.
+windows_json() {
+  sed -E -e ':a' -e 's#("(path|description)": "[^"/]*)/#\1\\\\#' -e 'ta' -e 's/$/\r/' "$1"
+}
+
+if [ ! -f "$lint_exe" ]; then
+  fail "windows.lint" "no $lint_exe; build the windows preset"
+else
+  lint_args=()
+  for name in "${lint_cases[@]}"; do lint_args+=("$name.uca"); done
+  lint_out="$work_dir/lint-golden.actual"
+  (cd "$golden_dir" && wine_run "$lint_exe" "${lint_args[@]}" </dev/null >"$lint_out" 2>"$lint_out.err")
+  run_status=$?
+  if [ "$run_status" != 1 ] || [ -s "$lint_out.err" ]; then
+    fail "windows.lint-golden" "exit status $run_status, expected 1 (the cases hold errors), and nothing on standard error:"
+    head -n 5 "$lint_out.err" | sed 's/^/    /'
+  fi
+  for name in "${lint_cases[@]}"; do
+    report_findings "$work_dir/$name.expected-crlf" >"$work_dir/$name.lint-expected"
+    lint_findings "$lint_out" "$name" >"$work_dir/$name.lint-actual"
+    judge "windows.lint ($name)" "$work_dir/$name.lint-expected" "$work_dir/$name.lint-actual" "$run_status"
+  done
+
+  windows_text "$lint_dir/expected/pack.txt" >"$scratch/lint-pack.expected"
+  run_lint "$lint_dir" /dev/null "$scratch/lint-pack.actual" pack
+  judge "windows.lint-pack (text)" "$scratch/lint-pack.expected" "$scratch/lint-pack.actual" 1
+  windows_json "$lint_dir/expected/pack.json" >"$scratch/lint-pack-json.expected"
+  run_lint "$lint_dir" /dev/null "$scratch/lint-pack-json.actual" --format=json pack
+  judge "windows.lint-pack (json)" "$scratch/lint-pack-json.expected" "$scratch/lint-pack-json.actual" 1
+
+  # Relative URIs keep '/', and the working folder is a drive's file: URI.
+  run_lint "$lint_dir" /dev/null "$scratch/lint-pack.sarif" --format=sarif pack
+  if [ "$run_status" != 1 ]; then
+    fail "windows.lint-pack (sarif)" "exit status $run_status, expected 1"
+  elif ! grep -q '"uri": "pack/sub/deeper/otter.uca", "uriBaseId": "SRCROOT"' "$scratch/lint-pack.sarif" ||
+    ! grep -qE '"SRCROOT": \{"uri": "file:///[A-Z]:/[^"]*/tests/lint/"\}' "$scratch/lint-pack.sarif"; then
+    fail "windows.lint-pack (sarif)" "the URIs are not relative with '/' over the drive's folder (in $scratch/lint-pack.sarif)"
+  else
+    pass "windows.lint-pack (sarif)"
+  fi
+
+  # A path that cannot be read is told with its reason; the rest is checked.
+  run_lint "$lint_dir" /dev/null "$scratch/lint-missing.actual" pack/sub/clean.uca no-such-animal.uca
+  if [ "$run_status" != 2 ]; then
+    fail "windows.lint-unreadable" "exit status $run_status, expected 2"
+  elif ! grep -q '^animal-lint: could not read no-such-animal.uca: .' "$scratch/lint-missing.actual.err" ||
+    ! grep -q '^1 file checked (1 path could not be read): 0 errors' "$scratch/lint-missing.actual"; then
+    fail "windows.lint-unreadable" "no reason on standard error, or the other file was not checked:"
+    cat "$scratch/lint-missing.actual.err" "$scratch/lint-missing.actual" | sed 's/^/    /'
+  else
+    pass "windows.lint-unreadable"
+  fi
+
+  # Names in any script, found in a folder, reach the JSON as UTF-8.
+  lint_names="$scratch/lint-names"
+  mkdir -p "$lint_names/Éléphants"
+  cp "$lint_dir/pack/sub/clean.uca" "$lint_names/Éléphants/жираф & 100%.UCA"
+  cp "$lint_dir/pack/bison.txt" "$lint_names/Éléphants/ЖИРАФ & 100%.txt"
+  run_lint "$lint_names" /dev/null "$scratch/lint-names.actual" --format=json .
+  if [ "$run_status" != 0 ]; then
+    fail "windows.lint-file-names" "exit status $run_status, expected 0"
+  elif ! grep -qF '{"path": "Éléphants\\жираф & 100%.UCA", "description": "Éléphants\\ЖИРАФ & 100%.txt", "findings": []}' \
+    "$scratch/lint-names.actual"; then
+    fail "windows.lint-file-names" "the file or its description is not named as it is (in $scratch/lint-names.actual)"
+  else
+    pass "windows.lint-file-names"
+  fi
+fi
+
 # --- Version resource ---------------------------------------------------------
 
-# What Explorer's Properties show, read with the same system calls by a helper
-# built beside the program; the values come from CMakeLists.txt and LICENSE.
+# What Explorer's Properties show of each program, read with the same system
+# calls by a helper built beside them; the values come from CMakeLists.txt
+# (and cmake/windows_resources.cmake) and LICENSE.
 version_info="$exe_dir/tests/windows/version_info.exe"
 if [ ! -f "$version_info" ]; then
   fail "windows.version-resource" "no $version_info; build the windows preset with BUILD_TESTING on"
 else
   project_line=$(grep -m 1 '^project(animal-check ' "$here/../../CMakeLists.txt")
   version=$(sed 's/.* VERSION \([0-9.]*\) .*/\1/' <<<"$project_line")
-  description=$(sed 's/.* DESCRIPTION "\([^"]*\)".*/\1/' <<<"$project_line")
+  check_description=$(sed 's/.* DESCRIPTION "\([^"]*\)".*/\1/' <<<"$project_line")
+  lint_description=$(sed -n 's/^animal_check_windows_resources(animal-lint "\([^"]*\)")$/\1/p' \
+    "$here/../../cmake/windows_resources.cmake")
   copyright=$(grep -m 1 '^Copyright ' "$here/../../LICENSE")
   holder=$(sed 's/^Copyright ([cC]) [0-9-]* //' <<<"$copyright")
-  {
-    printf 'fixed FileVersion=%s.0\r\n' "$version"
-    printf '%s\r\n' "CompanyName=$holder" "FileDescription=$description" "FileVersion=$version" \
-      "InternalName=animal-check" "LegalCopyright=$copyright" "OriginalFilename=animal-check.exe" \
-      "ProductName=animal-check" "ProductVersion=$version"
-  } >"$scratch/version.expected"
-  (cd "$exe_dir" && wine_run "$version_info" "$(basename "$exe")" </dev/null >"$scratch/version.actual" 2>&1)
-  run_status=$?
-  judge "windows.version-resource" "$scratch/version.expected" "$scratch/version.actual" 0
+  for program in "animal-check:$check_description" "animal-lint:$lint_description"; do
+    name=${program%%:*}
+    {
+      printf 'fixed FileVersion=%s.0\r\n' "$version"
+      printf '%s\r\n' "CompanyName=$holder" "FileDescription=${program#*:}" "FileVersion=$version" \
+        "InternalName=$name" "LegalCopyright=$copyright" "OriginalFilename=$name.exe" \
+        "ProductName=animal-check" "ProductVersion=$version"
+    } >"$scratch/version-$name.expected"
+    (cd "$exe_dir" && wine_run "$version_info" "$name.exe" </dev/null >"$scratch/version-$name.actual" 2>&1)
+    run_status=$?
+    judge "windows.version-resource ($name)" "$scratch/version-$name.expected" "$scratch/version-$name.actual" 0
+  done
 fi
 
 # --- A console window of its own -----------------------------------------------

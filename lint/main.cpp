@@ -1,0 +1,9 @@
+#include <cstdio>
+
+#include "cli/platform.h"
+#include "lint/lint_run.h"
+
+int main(int argc, char** argv) {
+  prepareProcess();
+  return runLint(argc, argv, StandardStreams{stdin, stdout, stderr});
+}
