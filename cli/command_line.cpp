@@ -126,12 +126,12 @@ RunEnd inputFault(const char* path, const OpenedInput& input) {
   return {kExitCannotRead, input.fault, path, input.error};
 }
 
-RunEnd readFault(const RunState& run, const char* animalPath, const char* descriptionPath) {
-  if (run.readFault == ReadFault::DescriptionRead) {
-    return {kExitCannotRead, InputFault::CannotRead, descriptionPath, run.readError};
+RunEnd readFault(const RunStatus& status, const char* animalPath, const char* descriptionPath) {
+  if (status.fault == ReadFault::DescriptionRead) {
+    return {kExitCannotRead, InputFault::CannotRead, descriptionPath, status.error};
   }
-  const InputFault fault = run.readFault == ReadFault::AnimalRewind ? InputFault::CannotRewind : InputFault::CannotRead;
-  return {kExitCannotRead, fault, animalPath, run.readError};
+  const InputFault fault = status.fault == ReadFault::AnimalRewind ? InputFault::CannotRewind : InputFault::CannotRead;
+  return {kExitCannotRead, fault, animalPath, status.error};
 }
 
 // A regular file is read through a watch, which tells when it changed while
@@ -172,7 +172,7 @@ RunEnd checkFile(const char* animalPath, const char* fallbackPath, const char* d
     return inputFault(descriptionPath, description);
   }
   CheckRecord record;
-  const bool complete = runCheck(record, animal.file, description.file, report);
+  const RunStatus status = runCheck(record, animal.file, description.file, report);
   const bool animalChanged = animalWatch.changed();
   const bool descriptionChanged = descriptionWatch.changed();
   std::fclose(animal.file);
@@ -180,8 +180,8 @@ RunEnd checkFile(const char* animalPath, const char* fallbackPath, const char* d
   // A change explains a failed reading better than the failure it made.
   if (animalChanged) return {kExitCannotRead, InputFault::Changed, animalPath};
   if (descriptionChanged) return {kExitCannotRead, InputFault::Changed, descriptionPath};
-  if (complete) return {kExitOk};
-  return readFault(record.run, animalPath, descriptionPath);
+  if (status.complete()) return {kExitOk};
+  return readFault(status, animalPath, descriptionPath);
 }
 
 RunEnd runArguments(int argc, char** argv, std::FILE* report) {

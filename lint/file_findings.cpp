@@ -104,9 +104,10 @@ FileFindings FindingsChecker::check(std::FILE* animal, std::FILE* description) {
       return result;
     }
     auto record = std::make_unique<CheckRecord>();
-    result.complete = runCheckWithFindings(*record, animal, description, scratch_, log);
-    result.fault = record->run.readFault;
-    result.error = record->run.readError;
+    const RunStatus status = runCheck(*record, animal, description, scratch_, RunOptions{&log});
+    result.complete = status.complete();
+    result.fault = status.fault;
+    result.error = status.error;
     if (log.overflowed && result.complete) continue;
     // A report that could not be written whole would give findings without
     // their messages; the next check starts with a fresh scratch file.

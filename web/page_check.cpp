@@ -103,10 +103,7 @@ bool checkOnce(std::FILE* animalFile, std::FILE* descriptionFile, std::size_t ca
   }
   LogStorage storage(capacity);
   FindingLog log = storage.log();
-  // Each check starts from a fresh record, as the command line's does.
-  std::destroy_at(&record);
-  std::construct_at(&record);
-  const bool complete = runCheckWithFindings(record, animalFile, descriptionFile, out, log);
+  const bool complete = runCheck(record, animalFile, descriptionFile, out, RunOptions{&log}).complete();
   // Closing the memory stream fixes its final buffer and size.
   std::fclose(out);
   if (complete && log.overflowed) {

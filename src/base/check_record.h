@@ -189,19 +189,17 @@ struct FindingLog;
 // was open. The run ends there rather than report lines it never read.
 enum class ReadFault { None, AnimalRead, AnimalRewind, DescriptionRead };
 
-// How the run went, and what a front end asked of it beyond the report.
-struct RunState {
-  ReadFault readFault = ReadFault::None;
-  int readError = 0;  // the errno of the failed read or rewind
-  // When set, every finding is logged here with its lines (see
-  // findings/finding_log.h); null for the command line.
-  FindingLog* findings = nullptr;
+// How a run ended: complete, or stopped by a read or rewind that failed.
+struct RunStatus {
+  ReadFault fault = ReadFault::None;
+  int error = 0;  // the errno of the failed read or rewind
+  bool complete() const { return fault == ReadFault::None; }
 };
 
 // Records the first fault of a run; later steps do not run after it.
-inline void noteReadFault(RunState& run, ReadFault fault, int error) {
-  run.readFault = fault;
-  run.readError = error;
+inline void noteReadFault(RunStatus& status, ReadFault fault, int error) {
+  status.fault = fault;
+  status.error = error;
 }
 
 // Texts built only to be printed.
@@ -215,7 +213,10 @@ struct ReportScratch {
 };
 
 struct CheckRecord {
-  RunState run;
+  // Where the steps log each finding with its lines (findings/finding_log.h);
+  // null when nothing is logged, as for the command line.
+  FindingLog* findings = nullptr;
+  RunStatus status;
   LineTokens line;
   IdentitySettings identity;
   FileStructure structure;

@@ -13,51 +13,54 @@
 
 namespace {
 
-bool readAll(const CheckRecord& record) { return record.run.readFault == ReadFault::None; }
+bool readAll(const CheckRecord& record) { return record.status.complete(); }
 
 // rewind would hide a failure; a file that cannot go back to its start
 // would give the second reading nothing. A successful fseek clears the end
 // of the file, and no read error can be pending here: one ends the run.
 void rewindAnimalFile(CheckRecord& record, std::FILE* animalFile) {
-  if (std::fseek(animalFile, 0, SEEK_SET) != 0) noteReadFault(record.run, ReadFault::AnimalRewind, errno);
+  if (std::fseek(animalFile, 0, SEEK_SET) != 0) noteReadFault(record.status, ReadFault::AnimalRewind, errno);
 }
 
-}  // namespace
+// The near-misses of the file just checked, linked to the findings.
+void findNotes(CheckRecord& record, std::FILE* animalFile) {
+  int error = 0;
+  if (!findNearMisses(animalFile, *record.findings, &error)) {
+    noteReadFault(record.status, ReadFault::AnimalRead, error);
+    return;
+  }
+  linkNearMisses(*record.findings);
+}
 
-bool runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out) {
+// The steps in their order; each fault ends the run at once, since findings
+// drawn from a reading that failed part-way would describe a file that
+// does not exist.
+void runSteps(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out) {
   // Nothing the checks print comes before this empty line.
   std::fputc('\n', out);
-  setFirstPassDefaults(record);
-  // Findings drawn from a reading that failed part-way would describe a
-  // file that does not exist, so a fault ends the run at once.
   runFirstPass(record, animalFile, out);
-  if (!readAll(record)) return false;
+  if (!readAll(record)) return;
   reportFirstPassFindings(record, out);
   settleAnimalCounts(record.identity);
   record.exhibit = computeExhibitSize(record.identity);
   setSecondPassDefaults(record);
   rewindAnimalFile(record, animalFile);
-  if (!readAll(record)) return false;
+  if (!readAll(record)) return;
   runSecondPass(record, animalFile, out);
-  if (!readAll(record)) return false;
+  if (!readAll(record)) return;
   reportSecondPassFindings(record, out);
   printDescription(record, description, out);
-  if (!readAll(record)) return false;
+  if (!readAll(record)) return;
   printSummary(record, out);
-  return true;
+  if (record.findings != nullptr) findNotes(record, animalFile);
 }
 
-bool runCheckWithFindings(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out,
-                          FindingLog& log) {
-  record.run.findings = &log;
-  const bool complete = runCheck(record, animalFile, description, out);
-  record.run.findings = nullptr;
-  if (!complete) return false;
-  int error = 0;
-  if (!findNearMisses(animalFile, log, &error)) {
-    noteReadFault(record.run, ReadFault::AnimalRead, error);
-    return false;
-  }
-  linkNearMisses(log);
-  return true;
+}  // namespace
+
+RunStatus runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out,
+                   const RunOptions& options) {
+  record = CheckRecord{};
+  record.findings = options.findings;
+  runSteps(record, animalFile, description, out);
+  return record.status;
 }

@@ -134,9 +134,10 @@ TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
     std::FILE* descriptionFile = openFailingStream(description, c.descriptionPlan);
     TempStream out;
     CheckRecord record;
-    EXPECT_FALSE(runCheck(record, animalFile, descriptionFile, out.get()));
-    EXPECT_EQ(record.run.readFault, c.fault);
-    EXPECT_EQ(record.run.readError, EIO);
+    const RunStatus status = runCheck(record, animalFile, descriptionFile, out.get());
+    EXPECT_FALSE(status.complete());
+    EXPECT_EQ(status.fault, c.fault);
+    EXPECT_EQ(status.error, EIO);
     const std::string report = out.contents();
     EXPECT_TRUE(report.ends_with(c.lastText)) << report;
     if (c.fault == ReadFault::AnimalRead && c.animalPlan.failAfter < animal.size()) {
@@ -164,7 +165,7 @@ TEST(RunSequence, LoggedFindingsLeaveTheReportAsItIsAndAllocateNothing) {
   log.evidence = evidence.data();
   log.evidenceCapacity = 64;
   const long before = newCalls.load();
-  EXPECT_TRUE(runCheckWithFindings(record, input.get(), nullptr, out.get(), log));
+  EXPECT_TRUE(runCheck(record, input.get(), nullptr, out.get(), RunOptions{&log}).complete());
   EXPECT_EQ(newCalls.load() - before, 0);
   EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
   EXPECT_GT(log.findingCount, 3u);
@@ -180,7 +181,7 @@ TEST(RunSequence, FullLogSaysItOverflowed) {
   std::int32_t lines[4];
   EvidenceLine evidence[4];
   FindingLog log{findings, 2, 0, lines, 4, 0, evidence, 4, 0, false};
-  EXPECT_TRUE(runCheckWithFindings(record, input.get(), nullptr, out.get(), log));
+  EXPECT_TRUE(runCheck(record, input.get(), nullptr, out.get(), RunOptions{&log}).complete());
   EXPECT_EQ(log.findingCount, 2u);
   EXPECT_TRUE(log.overflowed);
   EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));

@@ -11,7 +11,7 @@ namespace {
 constexpr int kLowestFamilyId = 5200;
 
 void report(const CheckRecord& r, std::FILE* out, FindingId id, const FindingLines& where = {}) {
-  reportFinding(r.run.findings, out, id, {}, where);
+  reportFinding(r.findings, out, id, {}, where);
 }
 
 void checkBashStrength(const CheckRecord& r, std::FILE* out) {
@@ -74,9 +74,9 @@ void checkCompatibleAnimals(const CheckRecord& r, std::FILE* out) {
 
 // The warning is about the line that gave each habitat its value.
 void reportAllHabitatsNegative(const CheckRecord& r, std::FILE* out) {
-  reportFinding(r.run.findings, out, FindingId::AllHabitatsNegative);
-  if (r.run.findings == nullptr) return;
-  FindingLog& log = *r.run.findings;
+  reportFinding(r.findings, out, FindingId::AllHabitatsNegative);
+  if (r.findings == nullptr) return;
+  FindingLog& log = *r.findings;
   if (log.findingCount == 0 || log.findings[log.findingCount - 1].id != FindingId::AllHabitatsNegative) return;
   for (std::int32_t line : r.firstLines.habitatValues) addFindingLine(log, log.findings[log.findingCount - 1], line);
 }

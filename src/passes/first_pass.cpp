@@ -25,7 +25,7 @@ void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLi
     field = value;
     fieldLine = r.line.lineNumber;
   } else if (!(value == field)) {
-    reportFinding(r.run.findings, out, warning, {}, {{fieldLine, r.line.lineNumber}});
+    reportFinding(r.findings, out, warning, {}, {{fieldLine, r.line.lineNumber}});
   }
 }
 
@@ -106,7 +106,7 @@ constexpr KeyRule kFirstPassKeys[] = {
      [](CheckRecord& r, std::FILE*) {
        enterSection(r, FirstPassSection::Other);
        r.structure.hasEmptySection = true;
-       noteEvidence(r.run.findings, Evidence::EmptySectionHeader, r.line.lineNumber);
+       noteEvidence(r.findings, Evidence::EmptySectionHeader, r.line.lineNumber);
      }},
     {"[cCompatibleAnimals]",
      [](CheckRecord& r, std::FILE*) {
@@ -118,7 +118,7 @@ constexpr KeyRule kFirstPassKeys[] = {
      [](CheckRecord& r, std::FILE*) {
        enterSection(r, FirstPassSection::Strings);
        r.structure.hasStringsSection = true;
-       noteEvidence(r.run.findings, Evidence::StringsHeader, r.line.lineNumber);
+       noteEvidence(r.findings, Evidence::StringsHeader, r.line.lineNumber);
      }},
     {"[AmbientAnimsWater]",
      [](CheckRecord& r, std::FILE*) {
@@ -177,7 +177,7 @@ void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
     splitKeyAt(record.line, text, keyStart);
     dispatchFirstPassKey(record, out);
   }
-  if (reader.failed()) noteReadFault(record.run, ReadFault::AnimalRead, reader.error());
+  if (reader.failed()) noteReadFault(record.status, ReadFault::AnimalRead, reader.error());
 }
 
 std::size_t firstPassKeyCount() { return std::size(kFirstPassKeys); }

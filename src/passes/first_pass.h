@@ -8,7 +8,7 @@
 #include "base/check_record.h"
 
 // Reads animalFile to its end, or to a read error, which it notes in
-// record.run. Prints only the two warnings about repeated settings that
+// record.status. Prints only the two warnings about repeated settings that
 // differ, at the line where they arise.
 void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out);
 

@@ -8,7 +8,7 @@
 namespace {
 
 void reportAtLine(const CheckRecord& r, std::FILE* out, FindingId id, std::string_view argument = {}) {
-  reportFinding(r.run.findings, out, id, argument, {{r.line.lineNumber}});
+  reportFinding(r.findings, out, id, argument, {{r.line.lineNumber}});
 }
 
 // A line that fails these tests counts as neither line of a pair.
@@ -73,7 +73,7 @@ void completePair(CheckRecord& r, std::FILE* out) {
   switch (r.behavior.secondPassSection) {
     case SecondPassSection::CompatibleTerrain:
       tallyTerrain(r, id, pairValue);
-      noteEvidence(r.run.findings, Evidence::TalliedTerrain, r.line.lineNumber);
+      noteEvidence(r.findings, Evidence::TalliedTerrain, r.line.lineNumber);
       break;
     case SecondPassSection::SuitableObjects:
       // As text, whether or not the catalogue knows the id.

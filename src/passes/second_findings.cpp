@@ -5,13 +5,13 @@
 namespace {
 
 void report(const CheckRecord& r, std::FILE* out, FindingId id, const FindingLines& where = {}) {
-  reportFinding(r.run.findings, out, id, {}, where);
+  reportFinding(r.findings, out, id, {}, where);
 }
 
 void checkLcidSection(const CheckRecord& r, std::FILE* out) {
   const SettingText& lcid = r.identity.lcid;
   if (!lcid.empty() && !r.behavior.hasLcidSection) {
-    reportFinding(r.run.findings, out, FindingId::LcidSectionMissing, lcid.view(), {{r.firstLines.lcid}});
+    reportFinding(r.findings, out, FindingId::LcidSectionMissing, lcid.view(), {{r.firstLines.lcid}});
   }
 }
 
@@ -85,7 +85,7 @@ void checkPrefIcon(const CheckRecord& r, std::FILE* out) {
   if (r.identity.prefIconId.empty()) {
     report(r, out, FindingId::MissingPrefIconId, {{r.firstLines.prefIconId}});
   } else if (!r.pairs.prefIconListed) {
-    reportFinding(r.run.findings, out, FindingId::PrefIconNotLiked, r.identity.prefIconId.view(),
+    reportFinding(r.findings, out, FindingId::PrefIconNotLiked, r.identity.prefIconId.view(),
                   {{r.firstLines.prefIconId}, {Evidence::SuitableObjectsHeader}});
   }
 }

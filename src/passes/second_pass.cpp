@@ -20,7 +20,7 @@ bool isLcidHeader(const LineTokens& line, const SettingText& lcid) {
 void watchMarkers(CheckRecord& r) {
   const LineTokens& line = r.line;
   BehaviorSettings& b = r.behavior;
-  FindingLog* log = r.run.findings;
+  FindingLog* log = r.findings;
   if (line.valueToken == "fPlay()") {
     b.hasFPlay = true;
     noteEvidence(log, Evidence::FPlayValue, line.lineNumber);
@@ -48,7 +48,7 @@ void watchMarkers(CheckRecord& r) {
 
 // A warning about the current line, naming its key.
 void reportAtLine(const CheckRecord& r, std::FILE* out, FindingId id, std::string_view key = {}) {
-  reportFinding(r.run.findings, out, id, key, {{r.line.lineNumber}});
+  reportFinding(r.findings, out, id, key, {{r.line.lineNumber}});
 }
 
 void rangeTest(const CheckRecord& r, std::string_view key, std::FILE* out, std::int32_t* store,
@@ -145,7 +145,7 @@ constexpr KeyRule kSecondPassKeys[] = {
        if (isDigit(r.line.valueToken[0])) {
          keepLast(r, r.behavior.keeperFoodType, r.secondLines.keeperFoodType);
        } else {
-         noteEvidence(r.run.findings, Evidence::IgnoredKeeperFood, r.line.lineNumber);
+         noteEvidence(r.findings, Evidence::IgnoredKeeperFood, r.line.lineNumber);
        }
      }},
     {"cMediumRate",
@@ -169,12 +169,12 @@ constexpr KeyRule kSecondPassKeys[] = {
     {"[cSuitableObjects]",
      [](CheckRecord& r, std::string_view, std::FILE*) {
        enterSection(r, SecondPassSection::SuitableObjects);
-       noteEvidence(r.run.findings, Evidence::SuitableObjectsHeader, r.line.lineNumber);
+       noteEvidence(r.findings, Evidence::SuitableObjectsHeader, r.line.lineNumber);
      }},
     {"[cCompatibleTerrain]",
      [](CheckRecord& r, std::string_view, std::FILE*) {
        enterSection(r, SecondPassSection::CompatibleTerrain);
-       noteEvidence(r.run.findings, Evidence::CompatibleTerrainHeader, r.line.lineNumber);
+       noteEvidence(r.findings, Evidence::CompatibleTerrainHeader, r.line.lineNumber);
      }},
     // 'v' lines are handled before the table is looked at: see dispatchSecondPassKey.
 };
@@ -219,7 +219,7 @@ void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
       dispatchSecondPassKey(record, out);
     }
   }
-  if (reader.failed()) noteReadFault(record.run, ReadFault::AnimalRead, reader.error());
+  if (reader.failed()) noteReadFault(record.status, ReadFault::AnimalRead, reader.error());
 }
 
 std::size_t secondPassKeyCount() { return std::size(kSecondPassKeys); }

@@ -8,7 +8,7 @@
 #include "base/check_record.h"
 
 // Reads animalFile again from where it stands (the caller rewinds it), to
-// its end or to a read error, which it notes in record.run. Range warnings
+// its end or to a read error, which it notes in record.status. Range warnings
 // and pair-line warnings are printed at once, in file order.
 void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out);
 

@@ -70,13 +70,13 @@ void printParagraphNote(std::int32_t paragraphCount, std::FILE* out) {
 // wrong excerpt or count; the run stops instead of printing either.
 bool descriptionReadFailed(CheckRecord& record, std::FILE* description) {
   if (std::ferror(description) == 0) return false;
-  noteReadFault(record.run, ReadFault::DescriptionRead, errno);
+  noteReadFault(record.status, ReadFault::DescriptionRead, errno);
   return true;
 }
 
 bool rewindDescription(CheckRecord& record, std::FILE* description) {
   if (std::fseek(description, 0, SEEK_SET) == 0) return true;
-  noteReadFault(record.run, ReadFault::DescriptionRead, errno);
+  noteReadFault(record.status, ReadFault::DescriptionRead, errno);
   return false;
 }
 
