@@ -202,11 +202,8 @@ inline void noteReadFault(RunStatus& status, ReadFault fault, int error) {
   status.error = error;
 }
 
-// Texts built only to be printed.
+// What the description excerpt reads and counts.
 struct ReportScratch {
-  FixedText<79> abilitiesLine;  // at most 68 characters are ever put in
-  // A count of up to 11 characters, a blank, a terrain name, ", " and the composition.
-  FixedText<11 + 1 + 16 + 2 + ListText::kMaxLength> terrainLine;
   // The description is read through a window of 79 characters; it may hold NUL bytes.
   std::array<char, 80> excerptWindow{};
   std::int32_t paragraphCount = 0;

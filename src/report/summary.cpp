@@ -8,6 +8,11 @@
 
 namespace {
 
+// At most 68 characters are ever put in: all three sentences.
+using AbilitiesLine = FixedText<79>;
+// A count of up to 11 characters, a blank, a terrain name, ", " and the composition.
+using TerrainLine = FixedText<11 + 1 + 16 + 2 + ListText::kMaxLength>;
+
 void printFoodTypeLine(const CheckRecord& r, std::FILE* out) {
   const SettingText& food = r.behavior.keeperFoodType;
   if (food.empty()) return;
@@ -33,12 +38,12 @@ void printListWithHeading(const char* heading, std::string_view list, std::FILE*
 
 // The sentences join on one line. After another sentence the cliff one reads
 // "cliff", without the s: modders compare the report as it has always read.
-void buildAbilitiesLine(CheckRecord& r) {
-  FixedText<79>& line = r.report.abilitiesLine;
-  line.clear();
-  if (r.behavior.isJumper) line.assign("Animal can jump.");
-  if (r.behavior.isClimber) line.append(line.empty() ? "Animal can climb objects." : "  Animal can climb objects.");
-  if (r.behavior.climbsCliffs) line.append(line.empty() ? "Animal can climb cliffs." : "  Animal can climb cliff.");
+AbilitiesLine abilitiesLineOf(const BehaviorSettings& b) {
+  AbilitiesLine line;
+  if (b.isJumper) line.assign("Animal can jump.");
+  if (b.isClimber) line.append(line.empty() ? "Animal can climb objects." : "  Animal can climb objects.");
+  if (b.climbsCliffs) line.append(line.empty() ? "Animal can climb cliffs." : "  Animal can climb cliff.");
+  return line;
 }
 
 void printCountsLine(const CheckRecord& r, std::FILE* out) {
@@ -55,13 +60,13 @@ void printExhibitLine(const ExhibitPlan& plan, std::FILE* out) {
 int lengthOf(std::string_view name) { return static_cast<int>(name.size()); }
 
 // The plan's terrains joined by ", ", as the command line has always shown them.
-void buildTerrainLine(CheckRecord& r, const ExhibitPlan& plan) {
-  auto& line = r.report.terrainLine;
-  line.clear();
+TerrainLine terrainLineOf(const ExhibitPlan& plan) {
+  TerrainLine line;
   for (std::size_t i = 0; i < plan.terrainCount; ++i) {
     const PlannedTerrain& terrain = plan.terrains[i];
     line.appendFormat(i == 0 ? "%d %.*s" : ", %d %.*s", terrain.squares, lengthOf(terrain.name), terrain.name.data());
   }
+  return line;
 }
 
 void printPlantLine(const PlantPlan& plants, std::FILE* out) {
@@ -108,19 +113,18 @@ void printShelterLine(const CheckRecord& r, std::FILE* out) {
 
 }  // namespace
 
-void printSummary(CheckRecord& record, std::FILE* out) {
+void printSummary(const CheckRecord& record, std::FILE* out) {
   printFoodTypeLine(record, out);
   printBreedingLine(record, out);
   printListWithHeading("Liked foliage:", record.objects.likedFoliageList.view(), out);
   printListWithHeading("Liked rock:", record.objects.likedRockList.view(), out);
-  buildAbilitiesLine(record);
-  if (!record.report.abilitiesLine.empty()) printLine(out, record.report.abilitiesLine.c_str());
+  const AbilitiesLine abilities = abilitiesLineOf(record.behavior);
+  if (!abilities.empty()) printLine(out, abilities.c_str());
   printCountsLine(record, out);
   // The exhibit's lines come from its plan, which the page draws as well.
   const ExhibitPlan plan = computeExhibitPlan(record);
   printExhibitLine(plan, out);
-  buildTerrainLine(record, plan);
-  printWrappedList(record.report.terrainLine.view(), out);
+  printWrappedList(terrainLineOf(plan).view(), out);
   printPlantLine(plan.plants, out);
   printRockLine(plan.rocks, out);
   printElevationLine(plan, out);

@@ -6,4 +6,4 @@
 #include "base/check_record.h"
 
 // Prints the summary lines in their fixed order from what the passes left.
-void printSummary(CheckRecord& record, std::FILE* out);
+void printSummary(const CheckRecord& record, std::FILE* out);
