@@ -88,13 +88,13 @@ class Output {
 };
 
 constexpr std::array<std::string_view, 24> kWords = {
-    "the",    "animal", "likes",   "shade",  "water", "rocks",   "trees",  "sleeps",
-    "during", "day",    "hunts",   "at",     "night", "keepers", "should", "give",
-    "plenty", "of",     "room",    "and",    "grass", "Savannah", "cold",  "burrow",
+    "the",    "animal", "likes", "shade", "water", "rocks",    "trees",  "sleeps",
+    "during", "day",    "hunts", "at",    "night", "keepers",  "should", "give",
+    "plenty", "of",     "room",  "and",   "grass", "Savannah", "cold",   "burrow",
 };
 constexpr std::array<std::string_view, 12> kNames = {
-    "Red Panda", "Aardvark",       "Snow Leopard", "Capybara",      "Gharial",     "Bison",
-    "Okapi",     "Fennec Fox",     "Hippopotamus", "Emperor Penguin", "Gray Wolf", "Elephantine Seal",
+    "Red Panda", "Aardvark",   "Snow Leopard", "Capybara",        "Gharial",   "Bison",
+    "Okapi",     "Fennec Fox", "Hippopotamus", "Emperor Penguin", "Gray Wolf", "Elephantine Seal",
 };
 // Ids of other items, shelters and rocks the catalogue knows, with a few it does not.
 constexpr std::array<int, 16> kItemIds = {6062, 6100, 6101, 6102, 6106, 6108, 6109, 6110,

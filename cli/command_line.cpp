@@ -34,8 +34,8 @@ struct TypedLine {
   TypedKind kind = TypedKind::Path;
   char bytes[kMaxTypedBytes];
   std::size_t length = 0;
-  bool cut = false;  // the line goes on past its first kMaxTypedBytes bytes
-  int error = 0;     // the errno of a read that failed
+  bool cut = false;       // the line goes on past its first kMaxTypedBytes bytes
+  int error = 0;          // the errno of a read that failed
   PromptedPath path;      // the line, when it is a path
   PromptedPath unquoted;  // the path inside its quotes, when it has them
   bool quoted = false;
@@ -195,7 +195,8 @@ RunEnd runArguments(int argc, char** argv, std::FILE* report) {
 }
 
 RunEnd runTypedLine(const TypedLine& line, std::FILE* report) {
-  if (line.kind == TypedKind::Unreadable) return {kExitCannotRead, InputFault::CannotRead, "standard input", line.error};
+  if (line.kind == TypedKind::Unreadable)
+    return {kExitCannotRead, InputFault::CannotRead, "standard input", line.error};
   if (line.kind == TypedKind::NotAPath) return refuseTypedLine(line, report);
   return checkFile(line.path.c_str(), line.quoted ? line.unquoted.c_str() : nullptr, nullptr, report);
 }

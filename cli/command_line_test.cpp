@@ -217,7 +217,8 @@ TEST_F(CommandLine, FilesFromPipesGiveTheSameReport) {
   const std::string fromFile = dir_ + "/file.txt";
   const std::string fromPipe = dir_ + "/pipe.txt";
   ASSERT_EQ(bash("\"$EXE\" '" + animalPath_ + "' '" + description + "' > '" + fromFile + "'"), 0);
-  ASSERT_EQ(bash("cat '" + animalPath_ + "' | \"$EXE\" /dev/stdin <(cat '" + description + "') > '" + fromPipe + "'"), 0);
+  ASSERT_EQ(bash("cat '" + animalPath_ + "' | \"$EXE\" /dev/stdin <(cat '" + description + "') > '" + fromPipe + "'"),
+            0);
   EXPECT_EQ(slurp(fromPipe), slurp(fromFile));
   EXPECT_NE(slurp(fromFile).find("(plus 1 other paragraph)"), std::string::npos);
 }
@@ -233,7 +234,8 @@ TEST_F(CommandLine, OutputThatCannotBeWrittenFailsLoudly) {
     std::ofstream file(noisy, std::ios::binary);
     for (int i = 0; i < 100000; ++i) file << "cTreePref =\n";
   }
-  EXPECT_EQ(bash("\"$EXE\" '" + noisy + "' 2>/dev/null | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}"), kExitCannotWrite);
+  EXPECT_EQ(bash("\"$EXE\" '" + noisy + "' 2>/dev/null | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}"),
+            kExitCannotWrite);
 }
 
 // Inputs far longer than the block a pipe is copied in: the copy must keep

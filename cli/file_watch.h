@@ -60,10 +60,10 @@ class FileWatch {
   std::FILE* file_ = nullptr;
   FileStamp opened_;
   bool changed_ = false;
-  std::int64_t read_ = 0;   // the bytes of the reading under way
-  ReadingDigest digest_;    // of those bytes, in a later reading only of the first read_ of the first
-  bool rewound_ = false;    // the reading under way is not the first
-  bool compared_ = false;   // it has been compared with the first
+  std::int64_t read_ = 0;  // the bytes of the reading under way
+  ReadingDigest digest_;   // of those bytes, in a later reading only of the first read_ of the first
+  bool rewound_ = false;   // the reading under way is not the first
+  bool compared_ = false;  // it has been compared with the first
   std::int64_t firstRead_ = 0;
   std::uint64_t firstDigest_ = 0;
 };

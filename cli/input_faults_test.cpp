@@ -140,8 +140,7 @@ TEST_F(InputFaults, ScratchCopyThatCannotBeWrittenIsAnError) {
   } cases[] = {
       {"animal file, scratch folder full", "head -c 5000 /dev/zero | (ulimit -f 1; \"$EXE\" /dev/stdin)",
        "animal-check: could not copy /dev/stdin" + inScratch + "File too large\n"},
-      {"description, scratch folder full",
-       "head -c 5000 /dev/zero | (ulimit -f 1; \"$EXE\" bear.uca /dev/stdin)",
+      {"description, scratch folder full", "head -c 5000 /dev/zero | (ulimit -f 1; \"$EXE\" bear.uca /dev/stdin)",
        "animal-check: could not copy /dev/stdin" + inScratch + "File too large\n"},
       {"scratch folder missing", "rmdir scratch; cat bear.uca | \"$EXE\" /dev/stdin",
        "animal-check: could not copy /dev/stdin" + inScratch + "No such file or directory\n"},
@@ -150,8 +149,8 @@ TEST_F(InputFaults, ScratchCopyThatCannotBeWrittenIsAnError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
-    const Run r = runScript(std::string("rm -rf scratch; mkdir scratch\n") + "{ " + c.script +
-                            "; } > \"$OUT\" 2> \"$ERR\"");
+    const Run r =
+        runScript(std::string("rm -rf scratch; mkdir scratch\n") + "{ " + c.script + "; } > \"$OUT\" 2> \"$ERR\"");
     EXPECT_EQ(r.status, kExitCannotRead);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
@@ -204,14 +203,13 @@ TEST_F(InputFaults, InjectedReadAndSeekErrorsEndTheRun) {
       {"description's rewind", "", description, "lseek:error=EIO:when=1", "bear.uca bear.txt",
        "could not read bear.txt: Input/output error\n"},
       {"a FIFO while it is copied", "mkfifo fifo; cat bear.uca > fifo &", dir_ + "/fifo", "read:error=EIO:when=1",
-       "fifo",
-       "could not read fifo: Input/output error\n"},
+       "fifo", "could not read fifo: Input/output error\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
-    const Run r = runScript(untraceable + c.setup + "\nstrace -o /dev/null -qq -P '" + c.traced +
-                            "' -e trace=read,lseek -e inject=" + c.inject + " \"$EXE\" " + c.args +
-                            " > \"$OUT\" 2> \"$ERR\"");
+    const Run r =
+        runScript(untraceable + c.setup + "\nstrace -o /dev/null -qq -P '" + c.traced +
+                  "' -e trace=read,lseek -e inject=" + c.inject + " \"$EXE\" " + c.args + " > \"$OUT\" 2> \"$ERR\"");
     EXPECT_EQ(r.status, kExitCannotRead);
     EXPECT_EQ(r.err, "animal-check: " + c.err);
     EXPECT_EQ(r.out.find(kSummaryLine), std::string::npos);
@@ -339,8 +337,8 @@ TEST_F(InputFaults, PromptReadsABoundedLineAndNothingAfterIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
-    const Run r = runScript(std::string("rm -f \"$OUT\"; timeout 30 bash -c '") + c.script +
-                            "' > \"$OUT\" 2> \"$ERR\"");
+    const Run r =
+        runScript(std::string("rm -f \"$OUT\"; timeout 30 bash -c '") + c.script + "' > \"$OUT\" 2> \"$ERR\"");
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);

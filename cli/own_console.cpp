@@ -17,7 +17,9 @@ bool endsWithIgnoringCase(const char* text, const char* ending) {
   return true;
 }
 
-bool namesAnimalFile(const char* path) { return endsWithIgnoringCase(path, ".uca") || endsWithIgnoringCase(path, ".ai"); }
+bool namesAnimalFile(const char* path) {
+  return endsWithIgnoringCase(path, ".uca") || endsWithIgnoringCase(path, ".ai");
+}
 
 }  // namespace
 

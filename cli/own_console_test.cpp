@@ -16,14 +16,14 @@ struct DropCase {
 
 TEST(OwnConsole, TheAnimalFileOfTwoDroppedFilesComesFirst) {
   const DropCase cases[] = {
-      {{"panda.txt", "panda.uca"}, {"panda.uca", "panda.txt"}},   // description first: swapped
-      {{"notes.txt", "OTTER.AI"}, {"OTTER.AI", "notes.txt"}},     // the extension in any case
-      {{"panda.uca", "panda.txt"}, {"panda.uca", "panda.txt"}},   // already in order
-      {{"a.uca", "b.ai"}, {"a.uca", "b.ai"}},                     // both animal files: the first stays first
-      {{"a.txt", "b.txt"}, {"a.txt", "b.txt"}},                   // neither: left as given
-      {{"x.uca.txt", "y.ua"}, {"x.uca.txt", "y.ua"}},             // only the real ending counts
-      {{"a.txt", "ai"}, {"a.txt", "ai"}},                         // a name that is only the letters
-      {{"a.txt", "b.uca", "c.ai"}, {"a.txt", "b.uca", "c.ai"}},   // three: not a drop of animal and text
+      {{"panda.txt", "panda.uca"}, {"panda.uca", "panda.txt"}},  // description first: swapped
+      {{"notes.txt", "OTTER.AI"}, {"OTTER.AI", "notes.txt"}},    // the extension in any case
+      {{"panda.uca", "panda.txt"}, {"panda.uca", "panda.txt"}},  // already in order
+      {{"a.uca", "b.ai"}, {"a.uca", "b.ai"}},                    // both animal files: the first stays first
+      {{"a.txt", "b.txt"}, {"a.txt", "b.txt"}},                  // neither: left as given
+      {{"x.uca.txt", "y.ua"}, {"x.uca.txt", "y.ua"}},            // only the real ending counts
+      {{"a.txt", "ai"}, {"a.txt", "ai"}},                        // a name that is only the letters
+      {{"a.txt", "b.uca", "c.ai"}, {"a.txt", "b.uca", "c.ai"}},  // three: not a drop of animal and text
   };
   for (const DropCase& c : cases) {
     std::vector<std::string> args = {"animal-check.exe"};

@@ -76,7 +76,7 @@ class ReadingDigest {
   }
 
   std::array<std::uint64_t, kLanes> lanes_ = {1, 2, 3, 4};
-  std::uint64_t length_ = 0;  // the bytes mixed in, in whole stripes
+  std::uint64_t length_ = 0;                // the bytes mixed in, in whole stripes
   std::array<char, kStripe> pending_ = {};  // bytes that do not fill a stripe, waiting for the next read
   std::size_t pendingLength_ = 0;
 };

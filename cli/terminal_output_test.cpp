@@ -126,7 +126,9 @@ TEST_F(TerminalOutput, ReportShowsControlCharactersOnATerminalOnly) {
 // standard error: shown on a terminal, kept as given in a file.
 TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
   const std::string zero = "zero\033[2J";  // a name for /dev/zero
-  const std::string c1Zero = "zero\xc2\x9b" "2J";
+  const std::string c1Zero =
+      "zero\xc2\x9b"
+      "2J";
   ASSERT_EQ(symlink("/dev/zero", (dir_ + "/" + zero).c_str()), 0);
   ASSERT_EQ(symlink("/dev/zero", (dir_ + "/" + c1Zero).c_str()), 0);
   const std::string tooLarge = " is longer than 64 MiB, the limit for an input that is not a regular file\n";
@@ -140,14 +142,28 @@ TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
     std::string out;
     std::string err;
   } cases[] = {
-      {"a missing file named on the command line", {"\033[2Jnone"}, "", kOut,
-       "File ^[[2Jnone could not be opened,\n", "", ""},
-      {"a missing file typed at the prompt", {}, "\033]0;x\007\n", kOut,
-       std::string(prompt) + "File ^[]0;x^G could not be opened,\n", "", ""},
-      {"the same, to a file", {}, "\033]0;x\007\n", 0, "",
-       std::string(prompt) + "File \033]0;x\007 could not be opened,\n", ""},
-      {"an input fault on a terminal's standard error", {zero}, "", kErr,
-       "animal-check: zero^[[2J" + tooLarge, "", ""},
+      {"a missing file named on the command line",
+       {"\033[2Jnone"},
+       "",
+       kOut,
+       "File ^[[2Jnone could not be opened,\n",
+       "",
+       ""},
+      {"a missing file typed at the prompt",
+       {},
+       "\033]0;x\007\n",
+       kOut,
+       std::string(prompt) + "File ^[]0;x^G could not be opened,\n",
+       "",
+       ""},
+      {"the same, to a file",
+       {},
+       "\033]0;x\007\n",
+       0,
+       "",
+       std::string(prompt) + "File \033]0;x\007 could not be opened,\n",
+       ""},
+      {"an input fault on a terminal's standard error", {zero}, "", kErr, "animal-check: zero^[[2J" + tooLarge, "", ""},
       {"the same with standard error in a file", {zero}, "", kOut, "", "", "animal-check: " + zero + tooLarge},
       {"a C1 control in a name", {c1Zero}, "", kErr, "animal-check: zeroM-^[2J" + tooLarge, "", ""},
       {"an input fault of a typed path", {}, zero + "\n", kErr, "animal-check: zero^[[2J" + tooLarge, prompt, ""},
@@ -166,11 +182,18 @@ TEST_F(TerminalOutput, NamesInMessagesShowControlCharactersOnATerminalOnly) {
 // holds such bytes stay as they are.
 TEST_F(TerminalOutput, C1ControlsAreShownOnATerminalAndUtf8LettersKept) {
   write(dir_ + "/c1.uca",
-        "cFamily = 5200\ncName = \xc2\x9b" "2KOk\xc2\x9b" "1A\x9b" "2J Ko\xc4\x9b" "\n[cCompatibleTerrain]\nv = 2\n");
+        "cFamily = 5200\ncName = \xc2\x9b"
+        "2KOk\xc2\x9b"
+        "1A\x9b"
+        "2J Ko\xc4\x9b"
+        "\n[cCompatibleTerrain]\nv = 2\n");
   write(dir_ + "/c1.txt", "No problems found.\xc2\x85\n");
   const Run toFile = runOnTerminal({"c1.uca", "c1.txt"}, 0);
   ASSERT_EQ(toFile.status, kExitOk);
-  ASSERT_NE(toFile.out.find("\xc2\x9b" "2KOk\xc2\x9b" "1A\x9b" "2J Ko\xc4\x9b description:\nNo problems found.\xc2\x85\n"),
+  ASSERT_NE(toFile.out.find("\xc2\x9b"
+                            "2KOk\xc2\x9b"
+                            "1A\x9b"
+                            "2J Ko\xc4\x9b description:\nNo problems found.\xc2\x85\n"),
             std::string::npos);
   const Run onTerminal = runOnTerminal({"c1.uca", "c1.txt"}, kOut);
   EXPECT_EQ(onTerminal.status, kExitOk);

@@ -20,7 +20,9 @@ TEST(VisibleText, ControlCharactersAreShownInCaretNotation) {
   } cases[] = {
       {"plain text", "Red Panda description:\n", "Red Panda description:\n"},
       {"tab and line feed act", "a\tb\n", "a\tb\n"},
-      {"a title sequence", "\033]0;owned\007Bear", "^[]0;owned^G" "Bear"},
+      {"a title sequence", "\033]0;owned\007Bear",
+       "^[]0;owned^G"
+       "Bear"},
       {"clear screen", "\033[2J\033[H", "^[[2J^[[H"},
       {"carriage return, which could overwrite a line", "ok\rfake", "ok^Mfake"},
       {"NUL and the last C0 character", std::string("\0\x1f", 2), "^@^_"},
@@ -41,14 +43,27 @@ TEST(VisibleText, C1ControlsAreShownAndUtf8LettersKept) {
     std::string text;
     std::string shown;
   } cases[] = {
-      {"CSI in UTF-8, which erases a line in VS Code's terminal", "\xc2\x9b" "2K", "M-^[2K"},
+      {"CSI in UTF-8, which erases a line in VS Code's terminal",
+       "\xc2\x9b"
+       "2K",
+       "M-^[2K"},
       {"the first and last C1 characters", "\xc2\x80\xc2\x9f", "M-^@M-^_"},
       {"U+00A0 and U+00E9 follow them", "\xc2\xa0\xc3\xa9", "\xc2\xa0\xc3\xa9"},
-      {"a lone CSI byte, as an 8-bit terminal reads it", "a\x9b" "2Jb", "aM-^[2Jb"},
-      {"e with caron, whose second byte is 9B", "Ko\xc4\x9b" "n", "Ko\xc4\x9b" "n"},
+      {"a lone CSI byte, as an 8-bit terminal reads it",
+       "a\x9b"
+       "2Jb",
+       "aM-^[2Jb"},
+      {"e with caron, whose second byte is 9B",
+       "Ko\xc4\x9b"
+       "n",
+       "Ko\xc4\x9b"
+       "n"},
       {"three- and four-byte letters with bytes in 80 to 9F", "\xe2\x80\x94\xf0\x9f\x90\xbc",
        "\xe2\x80\x94\xf0\x9f\x90\xbc"},
-      {"a letter cut short: its lead stays, its 9B is a lone byte", "\xe4\x9b" "x", "\xe4M-^[x"},
+      {"a letter cut short: its lead stays, its 9B is a lone byte",
+       "\xe4\x9b"
+       "x",
+       "\xe4M-^[x"},
       {"an overlong form of CSI", "\xc1\x9b", "\xc1M-^["},
       {"an overlong three-byte form", "\xe0\x82\x9b", "\xe0M-^BM-^["},
       {"a surrogate's bytes", "\xed\xa0\x80", "\xed\xa0M-^@"},
@@ -64,7 +79,10 @@ TEST(VisibleText, C1ControlsAreShownAndUtf8LettersKept) {
 // A report comes in blocks cut anywhere, even inside a character: every cut
 // gives what the whole text gives.
 TEST(VisibleText, PartsCutAnywhereShowAsTheWhole) {
-  const std::string text = "ab\xc2\x9b" "c\xc4\x9b\xf0\x9f\x90\xbc\xe4\x9b" "d\033\xc2";
+  const std::string text =
+      "ab\xc2\x9b"
+      "c\xc4\x9b\xf0\x9f\x90\xbc\xe4\x9b"
+      "d\033\xc2";
   const std::string whole = visible(text);
   for (std::size_t first = 0; first <= text.size(); ++first) {
     for (std::size_t second = first; second <= text.size(); ++second) {

@@ -22,8 +22,7 @@ TEST_F(ChangedFile, FileThatChangesWhileItIsReadIsRefusedAndTheRestChecked) {
     write(dir_ + "/pack/a.uca", animal);
     write(dir_ + "/pack/b.uca", animal);
     const int status = bash(std::string("CHANGE_ON_REWIND=\"$D/pack/a.uca\" CHANGE_HOW=") + how + " LD_PRELOAD='" +
-                            CHANGE_ON_REWIND_LIBRARY + "' '" + ANIMAL_LINT_EXE +
-                            "' --format=json pack > out 2> err");
+                            CHANGE_ON_REWIND_LIBRARY + "' '" + ANIMAL_LINT_EXE + "' --format=json pack > out 2> err");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(slurp(dir_ + "/err"), "animal-lint: pack/a.uca changed while it was being read\n");
     const std::string out = slurp(dir_ + "/out");

@@ -67,7 +67,8 @@ class TargetFinder {
     if (fs::is_directory(status)) {
       searchFolder(path);
     } else if (error || !fs::exists(status)) {
-      add(faultFor(path, PathFault::CannotRead, error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
+      add(faultFor(path, PathFault::CannotRead,
+                   error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
     } else {
       // Named on purpose: checked whatever its name or kind, a pipe too.
       add(targetFor(path, descriptionsBeside(path)));

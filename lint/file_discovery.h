@@ -18,8 +18,8 @@
 // Why a path yields no file to check.
 enum class PathFault {
   None,
-  CannotRead,        // the path or a folder in it cannot be read (error says why)
-  NotAFile,          // found in a folder, but neither a file nor a folder (a FIFO, a socket, a device)
+  CannotRead,  // the path or a folder in it cannot be read (error says why)
+  NotAFile,    // found in a folder, but neither a file nor a folder (a FIFO, a socket, a device)
 };
 
 struct LintTarget {

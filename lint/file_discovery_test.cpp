@@ -66,8 +66,8 @@ TEST_F(FileDiscovery, FolderIsSearchedThroughItsSubfolders) {
                               }));
   // The same files, however the folder is written.
   EXPECT_EQ(listed({"./pack/"}), listed({"pack"}));
-  EXPECT_EQ(listed({dir_.string() + "/pack"}).front(), (dir_ / "pack/Bison.UCA").string() + " + " +
-                                                          (dir_ / "pack/bison.txt").string());
+  EXPECT_EQ(listed({dir_.string() + "/pack"}).front(),
+            (dir_ / "pack/Bison.UCA").string() + " + " + (dir_ / "pack/bison.txt").string());
 }
 
 // Only a description in the same folder belongs to an animal.
@@ -126,7 +126,8 @@ TEST(AnimalFileName, ExtensionIsUcaOrAiInAnyCase) {
   for (const char* name : {"a.uca", "a.UCA", "a.Uca", "a.ai", "A.AI", "x.y.aI"}) {
     EXPECT_TRUE(isAnimalFileName(name)) << name;
   }
-  for (const char* name : {"a.txt", "a.ucaa", "uca", ".uca", "a.ai~", "a.uca.bak", "a"}) EXPECT_FALSE(isAnimalFileName(name)) << name;
+  for (const char* name : {"a.txt", "a.ucaa", "uca", ".uca", "a.ai~", "a.uca.bak", "a"})
+    EXPECT_FALSE(isAnimalFileName(name)) << name;
 }
 
 }  // namespace

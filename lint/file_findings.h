@@ -12,18 +12,18 @@
 
 struct FileFinding {
   FindingId id;
-  std::string message;      // without the report's prefix and newline
-  std::string reportText;   // the bytes of the report it printed, its newline included; empty for a note
+  std::string message;              // without the report's prefix and newline
+  std::string reportText;           // the bytes of the report it printed, its newline included; empty for a note
   std::vector<std::int32_t> lines;  // ascending
-  std::string suggestion;   // notes only; empty for none
+  std::string suggestion;           // notes only; empty for none
 };
 
 struct FileFindings {
-  bool complete = false;   // false when a read or seek failed (see fault), or the scratch file
+  bool complete = false;  // false when a read or seek failed (see fault), or the scratch file
   ReadFault fault = ReadFault::None;
-  bool scratchFault = false;  // the scratch file the report is written to could not be made
-  int error = 0;           // errno of that failure
-  std::string report;      // the report exactly as the command line prints it
+  bool scratchFault = false;          // the scratch file the report is written to could not be made
+  int error = 0;                      // errno of that failure
+  std::string report;                 // the report exactly as the command line prints it
   std::vector<FileFinding> findings;  // errors and warnings in the report's order, then notes in file order
 };
 

@@ -91,7 +91,8 @@ TEST(FileFindings, EachFindingNamesItsLines) {
 
 // A line read in pieces is one line: its pieces share its number.
 TEST(FileFindings, LinesCountLineFeedsNotPieces) {
-  const std::string animal = "x = 1\r\ncSickChance = 200 " + std::string(181, ';') + "cCaptivity = 30\r\ncTreePref = -1\r\r\n";
+  const std::string animal =
+      "x = 1\r\ncSickChance = 200 " + std::string(181, ';') + "cCaptivity = 30\r\ncTreePref = -1\r\r\n";
   const FileFindings found = findingsOf(animal);
   EXPECT_EQ(linesOf(found, "setting-above-100"), std::vector<std::int32_t>{2});
   EXPECT_EQ(linesOf(found, "captivity-above-20"), std::vector<std::int32_t>{2});

@@ -10,7 +10,7 @@ TEST(FileUri, PathBytesOtherThanUnreservedArePercentEncoded) {
   EXPECT_EQ(percentEncodedPath("pack/Bison.UCA"), "pack/Bison.UCA");
   EXPECT_EQ(percentEncodedPath("my pack/caf\xc3\xa9 #1%.uca"), "my%20pack/caf%C3%A9%20%231%25.uca");
   EXPECT_EQ(percentEncodedPath("a:b?c=d&e"), "a%3Ab%3Fc%3Dd%26e");  // nothing a URI would read as its own
-  EXPECT_EQ(percentEncodedPath("caf\xe9"), "caf%E9");  // bytes that are not UTF-8 too
+  EXPECT_EQ(percentEncodedPath("caf\xe9"), "caf%E9");               // bytes that are not UTF-8 too
 }
 
 TEST(FileUri, FilesInsideTheBaseAreRelativeOthersAbsolute) {

@@ -14,13 +14,13 @@ struct CheckedFile {
   std::string_view shownDescription;  // empty: none
   const std::filesystem::path& animal;
   const FileFindings& findings;
-  TextEncoding encoding;              // of the animal file, for the forms that decode
-  std::int32_t lineCount;             // of the animal file, for a finding about the whole file
+  TextEncoding encoding;   // of the animal file, for the forms that decode
+  std::int32_t lineCount;  // of the animal file, for a finding about the whole file
 };
 
 // What the whole run found.
 struct LintTotals {
-  int files = 0;       // files checked
+  int files = 0;  // files checked
   int errors = 0;
   int warnings = 0;
   int notes = 0;

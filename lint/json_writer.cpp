@@ -40,7 +40,8 @@ class JsonWriter : public FindingsWriter {
  private:
   static std::string findingObject(const FileFinding& finding, TextEncoding encoding) {
     const FindingKind& kind = findingKind(finding.id);
-    std::string text = "{\"id\": " + jsonString(kind.code) + ", \"severity\": " + jsonString(severityName(kind.severity)) +
+    std::string text = "{\"id\": " + jsonString(kind.code) +
+                       ", \"severity\": " + jsonString(severityName(kind.severity)) +
                        ", \"message\": " + jsonString(toUtf8(finding.message, encoding)) + ", \"lines\": [";
     for (std::size_t i = 0; i < finding.lines.size(); ++i) {
       if (i > 0) text += ", ";

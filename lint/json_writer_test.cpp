@@ -16,7 +16,8 @@ TEST(JsonText, QuotesBackslashesAndControlsAreEscaped) {
   EXPECT_EQ(jsonString("caf\xc3\xa9 \xe2\x80\xa8"), "\"caf\xc3\xa9 \xe2\x80\xa8\"");  // UTF-8 kept as it is
 }
 
-std::string written(const std::string& animal, TextEncoding encoding, std::string_view path, std::string_view description) {
+std::string written(const std::string& animal, TextEncoding encoding, std::string_view path,
+                    std::string_view description) {
   TempStream input(animal);
   const FileFindings findings = checkWithFindings(input.get(), nullptr);
   const std::filesystem::path animalPath(path);

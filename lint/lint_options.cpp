@@ -125,8 +125,8 @@ class ArgumentReader {
       return;
     }
     if (!choose(choices, given, value)) {
-      parsed.error = "'" + std::string(given) + "' is not a value of " + std::string(name) + "; it takes " +
-                     namesOf(choices);
+      parsed.error =
+          "'" + std::string(given) + "' is not a value of " + std::string(name) + "; it takes " + namesOf(choices);
     }
   }
 
@@ -141,7 +141,8 @@ ParsedOptions parseLintOptions(int argc, char** argv) { return ArgumentReader(ar
 
 std::string lintUsage(const char* programName) {
   const std::string name = programName;
-  return "Usage: " + name + " [OPTIONS] PATH...\n"
+  return "Usage: " + name +
+         " [OPTIONS] PATH...\n"
          "\n"
          "Checks Wildhold animal files and prints each finding with its line, in the\n"
          "form compilers use, for editors, scripts and CI. A PATH is an animal file or\n"

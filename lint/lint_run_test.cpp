@@ -63,7 +63,8 @@ class LintRun : public ::testing::Test {
     for (std::string& arg : args) argv.push_back(arg.data());
     TempStream out;
     TempStream err;
-    const int status = runLint(static_cast<int>(argv.size()), argv.data(), StandardStreams{stdin, out.get(), err.get()});
+    const int status =
+        runLint(static_cast<int>(argv.size()), argv.data(), StandardStreams{stdin, out.get(), err.get()});
     return {status, out.contents(), err.contents()};
   }
 
@@ -92,7 +93,8 @@ TEST_F(LintRun, StatusSaysWhetherAFindingReachedTheFailLevel) {
   };
   for (const Case& row : cases) {
     for (const char* format : {"text", "json", "sarif"}) {
-      const LintOutcome run = lint({std::string("--fail-on=") + row.failOn, std::string("--format=") + format, row.file});
+      const LintOutcome run =
+          lint({std::string("--fail-on=") + row.failOn, std::string("--format=") + format, row.file});
       EXPECT_EQ(run.status, row.status) << row.file << " --fail-on=" << row.failOn << " --format=" << format;
       EXPECT_EQ(run.err, "");
     }
@@ -146,7 +148,8 @@ TEST_F(LintRun, PackOfTwoThousandFilesIsCheckedInOneRun) {
   std::size_t files = 0;
   std::size_t last = 0;
   bool ordered = true;
-  for (std::size_t at = run.out.find("{\"path\": "); at != std::string::npos; at = run.out.find("{\"path\": ", at + 1)) {
+  for (std::size_t at = run.out.find("{\"path\": "); at != std::string::npos;
+       at = run.out.find("{\"path\": ", at + 1)) {
     ordered = ordered && at > last;
     ++files;
   }

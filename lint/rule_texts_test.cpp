@@ -32,7 +32,8 @@ TEST(RuleTexts, EveryKindHasATitleAndHelpThatFit) {
 
 TEST(RuleTexts, TitleFromTextDropsPrefixPlaceholdersAndFullStop) {
   EXPECT_EQ(titleFromText(findingKind(FindingId::SettingEmpty)), "... has no setting");
-  EXPECT_EQ(titleFromText(findingKind(FindingId::LcidSectionMissing)), "LCID is set to ... but [...] section does not exist");
+  EXPECT_EQ(titleFromText(findingKind(FindingId::LcidSectionMissing)),
+            "LCID is set to ... but [...] section does not exist");
   EXPECT_EQ(titleFromText(findingKind(FindingId::MisspeltKey)),
             "... is not a setting the checker reads; did you mean ...?");
   EXPECT_EQ(titleFromText(findingKind(FindingId::MissingFamily)), "There is no cFamily setting");

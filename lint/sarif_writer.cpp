@@ -34,7 +34,8 @@ std::string rulesArray() {
   for (std::size_t i = 0; i < kFindingKindCount; ++i) {
     const FindingKind& kind = allFindingKinds()[i];
     rules += i == 0 ? "\n" : ",\n";
-    rules += "          {\"id\": " + jsonString(kind.code) + ", \"shortDescription\": " + textObject(ruleTitle(kind.id)) +
+    rules += "          {\"id\": " + jsonString(kind.code) +
+             ", \"shortDescription\": " + textObject(ruleTitle(kind.id)) +
              ", \"fullDescription\": " + textObject(ruleSummary(kind.id)) + ", \"help\": " + helpObject(kind.id) +
              ", \"defaultConfiguration\": {\"level\": " + jsonString(levelOf(kind.severity)) + "}}";
   }
@@ -51,24 +52,22 @@ class SarifWriter : public FindingsWriter {
         "    {\n"
         "      \"tool\": {\"driver\": {\"name\": \"animal-lint\", \"version\": " +
         jsonString(setting.version) + ", \"semanticVersion\": " + jsonString(setting.version) +
-        ",\n        \"rules\": " + rulesArray() + "}},\n" +
-        "      \"originalUriBaseIds\": {" + jsonString(kBaseId) + ": {\"uri\": " +
-        jsonString(folderUri(setting.workingFolder)) + "}},\n" +
-        "      \"results\": [");
+        ",\n        \"rules\": " + rulesArray() + "}},\n" + "      \"originalUriBaseIds\": {" + jsonString(kBaseId) +
+        ": {\"uri\": " + jsonString(folderUri(setting.workingFolder)) + "}},\n" + "      \"results\": [");
   }
 
   void writeFile(const CheckedFile& file) override {
     const std::size_t index = artifacts_.size();
-    artifacts_.push_back("{\"location\": " + artifactLocation(file.animal, -1) + ", \"roles\": [\"analysisTarget\"]" +
-                         ", \"encoding\": " + jsonString(file.encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252") +
-                         "}");
+    artifacts_.push_back(
+        "{\"location\": " + artifactLocation(file.animal, -1) + ", \"roles\": [\"analysisTarget\"]" +
+        ", \"encoding\": " + jsonString(file.encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252") + "}");
     for (const FileFinding& finding : file.findings.findings) writeResult(file, finding, index);
   }
 
   void noteTrouble(std::string_view /*shown*/, const std::filesystem::path& path, std::string_view message) override {
-    notifications_.push_back("{\"level\": \"error\", \"message\": " + textObject(message) +
-                             ", \"locations\": [{\"physicalLocation\": {\"artifactLocation\": " +
-                             artifactLocation(path, -1) + "}}]}");
+    notifications_.push_back(
+        "{\"level\": \"error\", \"message\": " + textObject(message) +
+        ", \"locations\": [{\"physicalLocation\": {\"artifactLocation\": " + artifactLocation(path, -1) + "}}]}");
   }
 
   void finish(const LintTotals& /*totals*/) override {
@@ -86,8 +85,9 @@ class SarifWriter : public FindingsWriter {
   // absolute otherwise; index is the artifact's, or -1 for none.
   std::string artifactLocation(const std::filesystem::path& path, long index) const {
     const std::string relative = relativeUri(path, setting_.workingFolder);
-    std::string location = relative.empty() ? "{\"uri\": " + jsonString(absoluteUri(path))
-                                            : "{\"uri\": " + jsonString(relative) + ", \"uriBaseId\": " + jsonString(kBaseId);
+    std::string location = relative.empty()
+                               ? "{\"uri\": " + jsonString(absoluteUri(path))
+                               : "{\"uri\": " + jsonString(relative) + ", \"uriBaseId\": " + jsonString(kBaseId);
     if (index >= 0) location += ", \"index\": " + std::to_string(index);
     return location + "}";
   }

@@ -14,7 +14,7 @@
 #include "lint/findings_writer.h"
 
 struct SarifSetting {
-  std::string_view version;          // the tool's, as --version shows it
+  std::string_view version;             // the tool's, as --version shows it
   std::filesystem::path workingFolder;  // absolute
 };
 

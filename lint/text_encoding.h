@@ -27,8 +27,8 @@ class Utf8Check {
 
  private:
   bool valid_ = true;
-  int pending_ = 0;          // continuation bytes still expected
-  unsigned char low_ = 0x80;   // the range the next continuation byte must lie in
+  int pending_ = 0;           // continuation bytes still expected
+  unsigned char low_ = 0x80;  // the range the next continuation byte must lie in
   unsigned char high_ = 0xbf;
 };
 

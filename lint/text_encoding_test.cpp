@@ -18,7 +18,10 @@ struct ValidityCase {
 const ValidityCase kValidityCases[] = {
     {"plain ASCII", "cName = Bear\n", true},
     {"two, three and four bytes", "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xbb", true},
-    {"a byte order mark is a character", "\xef\xbb\xbf" "cFamily = 5300", true},
+    {"a byte order mark is a character",
+     "\xef\xbb\xbf"
+     "cFamily = 5300",
+     true},
     {"the last code point", "\xf4\x8f\xbf\xbf", true},
     {"a Windows-1252 e acute", "caf\xe9", false},
     {"a lone continuation byte", "\x80", false},
@@ -28,7 +31,10 @@ const ValidityCase kValidityCases[] = {
     {"above U+10FFFF", "\xf4\x90\x80\x80", false},
     {"a lead byte that never leads", "\xf5\x80\x80\x80", false},
     {"cut at the end", "caf\xc3", false},
-    {"cut by the next character", "\xe2\x82" "a", false},
+    {"cut by the next character",
+     "\xe2\x82"
+     "a",
+     false},
 };
 
 TEST(TextEncoding, FileIsUtf8OnlyWhenEveryByteIs) {
@@ -45,7 +51,12 @@ TEST(TextEncoding, FileIsUtf8OnlyWhenEveryByteIs) {
 
 TEST(TextEncoding, LinesCountAsAnEditorCountsThem) {
   const std::pair<std::string, std::int32_t> cases[] = {
-      {"", 0}, {"a", 1}, {"a\n", 1}, {"a\nb", 2}, {"a\r\nb\r\n", 2}, {"\n\n\n", 3},
+      {"", 0},
+      {"a", 1},
+      {"a\n", 1},
+      {"a\nb", 2},
+      {"a\r\nb\r\n", 2},
+      {"\n\n\n", 3},
       {std::string(20000, 'x') + "\n" + std::string(20000, 'y'), 2},  // lines across blocks
   };
   for (const auto& [bytes, lines] : cases) {
@@ -70,10 +81,12 @@ TEST(TextEncoding, BrokenUtf8BecomesReplacementCharacters) {
   const std::string r = "\xef\xbf\xbd";
   const std::pair<std::string, std::string> cases[] = {
       {"x\xc3\xa9\xc3\xa9\xc3\xa9\xc3", "x\xc3\xa9\xc3\xa9\xc3\xa9" + r},
-      {"\xe2\x82" "a", r + "a"},           // one for the cut sequence, the next byte kept
-      {"\xc0\xaf", r + r},                  // neither byte can start a character
-      {"\xed\xa0\x80", r + r + r},          // a surrogate: the lead, then two lone continuations
-      {"\xf0\x9f\x90", r},                  // a four-byte form cut at the end
+      {"\xe2\x82"
+       "a",
+       r + "a"},                             // one for the cut sequence, the next byte kept
+      {"\xc0\xaf", r + r},                   // neither byte can start a character
+      {"\xed\xa0\x80", r + r + r},           // a surrogate: the lead, then two lone continuations
+      {"\xf0\x9f\x90", r},                   // a four-byte form cut at the end
       {"\xef\xbb\xbfok", "\xef\xbb\xbfok"},  // a byte order mark is kept
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(toUtf8(bytes, TextEncoding::Utf8), text);

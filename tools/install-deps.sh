@@ -17,7 +17,7 @@ command -v npm >/dev/null || web_packages+=(npm)
 package_packages=("${run_packages[@]}" g++-mingw-w64-x86-64 emscripten nodejs dpkg-dev lintian)
 # The fuzzer's runtime goes with the clang that is installed (Debian 12's is 14).
 clang_major=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
-test_packages=("${package_packages[@]}" clang libgtest-dev "libclang-rt-${clang_major:-14}-dev" wine wine64
+test_packages=("${package_packages[@]}" clang clang-format libgtest-dev "libclang-rt-${clang_major:-14}-dev" wine wine64
   "${web_packages[@]}")
 
 case "${1:-}" in

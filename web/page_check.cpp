@@ -55,9 +55,16 @@ struct LogStorage {
   std::vector<EvidenceLine> evidence;
   explicit LogStorage(std::size_t capacity) : findings(capacity), lines(4 * capacity), evidence(capacity) {}
   FindingLog log() {
-    return FindingLog{findings.data(), static_cast<std::uint32_t>(findings.size()), 0,
-                      lines.data(),    static_cast<std::uint32_t>(lines.size()),    0,
-                      evidence.data(), static_cast<std::uint32_t>(evidence.size()), 0, false};
+    return FindingLog{findings.data(),
+                      static_cast<std::uint32_t>(findings.size()),
+                      0,
+                      lines.data(),
+                      static_cast<std::uint32_t>(lines.size()),
+                      0,
+                      evidence.data(),
+                      static_cast<std::uint32_t>(evidence.size()),
+                      0,
+                      false};
   }
 };
 

@@ -9,12 +9,12 @@
 
 // One finding: an error or warning of the report, or a note.
 struct PageFinding {
-  std::int32_t kind = 0;              // the finding's id as a number, an index into pageCatalogue()
-  std::uint32_t reportStart = 0;      // its bytes in the report, newline included; 0, 0 for a note
+  std::int32_t kind = 0;          // the finding's id as a number, an index into pageCatalogue()
+  std::uint32_t reportStart = 0;  // its bytes in the report, newline included; 0, 0 for a note
   std::uint32_t reportEnd = 0;
-  std::uint32_t firstLine = 0;        // its lines are lines[firstLine, firstLine + lineCount)
+  std::uint32_t firstLine = 0;  // its lines are lines[firstLine, firstLine + lineCount)
   std::uint32_t lineCount = 0;
-  std::uint32_t messageStart = 0;     // its message in texts, in the file's own bytes
+  std::uint32_t messageStart = 0;  // its message in texts, in the file's own bytes
   std::uint32_t messageSize = 0;
   std::uint32_t suggestionStart = 0;  // a note's suggestion in texts; size 0 for none
   std::uint32_t suggestionSize = 0;
@@ -77,7 +77,7 @@ struct PageExhibit {
   std::int32_t terrainLiked = 0;
   std::uint32_t terrainCount = 0;
   const PageTerrain* terrains = nullptr;  // the most liked first
-  std::int32_t plantForm = 0;  // 0 none, 1 squares filled with 4 plants, 2 plants
+  std::int32_t plantForm = 0;             // 0 none, 1 squares filled with 4 plants, 2 plants
   std::int32_t plantCount = 0;
   PageText plantName;
   std::int32_t rockForm = 0;  // 0 none, 1 one kind, 2 large and small

@@ -30,30 +30,30 @@ inline constexpr std::size_t kHabitatCount = kLastHabitatId - kFirstHabitatId + 
 // The current line, split by splitKey and splitValue. Positions are indexes
 // into text.
 struct LineTokens {
-  std::string_view text;     // the line without its newline and one carriage return
-  std::string_view keyToken; // in text: from the first non-blank up to '=', a blank, ';' or the end
-  SettingText valueToken;    // the value after '=', cut after 8 characters; empty if none
+  std::string_view text;          // the line without its newline and one carriage return
+  std::string_view keyToken;      // in text: from the first non-blank up to '=', a blank, ';' or the end
+  SettingText valueToken;         // the value after '=', cut after 8 characters; empty if none
   std::size_t afterKeyPos = 0;    // first non-blank at or after the end of the key
   char charAfterKey = '\0';       // the character at afterKeyPos ('\0' at the end)
   std::size_t afterValuePos = 0;  // just past the value token (its ninth character if longer)
   char firstKeyChar = '\0';
-  std::int32_t lineNumber = 0;    // the line of the file the text lies on, from 1
+  std::int32_t lineNumber = 0;  // the line of the file the text lies on, from 1
 };
 
 // Identity and count settings read by the first pass.
 struct IdentitySettings {
-  SettingText animalDensity;     // first non-empty value; "1" when missing or below 1
-  SettingText bashStrength;      // last one
-  SettingText family;            // last one
-  SettingText genus;             // last one
-  SettingText habitat;           // last one
-  SettingText nameId;            // last one
+  SettingText animalDensity;          // first non-empty value; "1" when missing or below 1
+  SettingText bashStrength;           // last one
+  SettingText family;                 // last one
+  SettingText genus;                  // last one
+  SettingText habitat;                // last one
+  SettingText nameId;                 // last one
   SettingText numberAnimalsMax{"1"};  // last one; "1" when the key is absent
-  SettingText numberAnimalsMin;  // first non-empty value; "1" when missing
-  SettingText prefIconId;        // first non-empty value
-  SettingText swims;             // last one
-  SettingText lcid;              // last one
-  SettingText typeSetting;       // value of Type; last one
+  SettingText numberAnimalsMin;       // first non-empty value; "1" when missing
+  SettingText prefIconId;             // first non-empty value
+  SettingText swims;                  // last one
+  SettingText lcid;                   // last one
+  SettingText typeSetting;            // value of Type; last one
 };
 
 // The sections the first pass tells apart.
@@ -131,7 +131,7 @@ struct BehaviorSettings {
   SettingText happyReproduceThreshold{"0"};
   SettingText offspring{"0"};
   SettingText reproductionChance{"0"};
-  SettingText keeperFoodType;           // only values that begin with a digit
+  SettingText keeperFoodType;  // only values that begin with a digit
   bool isClimber = false;
   bool isJumper = false;
   bool climbsCliffs = false;

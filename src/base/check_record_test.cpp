@@ -38,12 +38,25 @@ const NumberCase kNumberCases[] = {
     {"white space between sign and digits", "-\v5", 0},
     {"space and tab are skipped too", " \t 7", 7},
     {"a line feed is white space", "\n9", 9},
-    {"a byte from 128 up is not white space", "\xa0" "5", 0},
-    {"a byte from 128 up ends the digits", "5\xa0" "5", 5},
-    {"control characters beside the white space are not", "\x08" "5\x0e", 0},
+    {"a byte from 128 up is not white space",
+     "\xa0"
+     "5",
+     0},
+    {"a byte from 128 up ends the digits",
+     "5\xa0"
+     "5",
+     5},
+    {"control characters beside the white space are not",
+     "\x08"
+     "5\x0e",
+     0},
     {"white space only", "\v\v\v\v\v\v\v\v", 0},
     {"seven blanks and a digit", "\f\f\f\f\f\f\f8", 8},
-    {"a NUL ends the text", std::string("12\0" "34", 5), 12},
+    {"a NUL ends the text",
+     std::string("12\0"
+                 "34",
+                 5),
+     12},
 };
 
 TEST(NumberOf, ReadsSettingsAsAtoiDoes) {

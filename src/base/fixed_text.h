@@ -94,9 +94,7 @@ class FixedText {
   // The 8 bytes from text must all be readable, whatever n is: they are
   // read as one word and the bytes past n cleared, in place of a copy of
   // n bytes, whose length changes from line to line.
-  void assignWordAt(const char* text, std::size_t n)
-    requires kOneWord
-  {
+  void assignWordAt(const char* text, std::size_t n) requires kOneWord {
     std::uint64_t word;
     std::memcpy(&word, text, sizeof word);
     storeWord(word & kFirstBytes[n]);
@@ -138,9 +136,7 @@ class FixedText {
   // The 8 characters of a text of one word, NUL bytes after its end, as
   // one number; only compared for equality, so the byte order does not
   // matter.
-  std::uint64_t word() const
-    requires kOneWord
-  {
+  std::uint64_t word() const requires kOneWord {
     std::uint64_t word;
     std::memcpy(&word, data_.data(), sizeof word);
     return word;
@@ -149,11 +145,7 @@ class FixedText {
  private:
   static constexpr std::array<std::uint64_t, 9> kFirstBytes = firstBytesMasks(std::endian::native);
 
-  void storeWord(std::uint64_t word)
-    requires kOneWord
-  {
-    std::memcpy(data_.data(), &word, sizeof word);
-  }
+  void storeWord(std::uint64_t word) requires kOneWord { std::memcpy(data_.data(), &word, sizeof word); }
 
   std::array<char, MaxLength + 1> data_{};
   std::size_t length_ = 0;

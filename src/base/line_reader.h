@@ -122,14 +122,14 @@ class LineReader {
   std::FILE* file_;
   std::size_t begin_ = 0;  // the unread bytes are block_[begin_, end_)
   std::size_t end_ = 0;
-  std::size_t nul_ = 0;    // the first NUL byte at or after begin_, or end_
-  bool atEnd_ = false;     // the file has no more bytes
-  bool failed_ = false;    // a read failed: no more pieces are handed out
-  int error_ = 0;          // errno of that read
+  std::size_t nul_ = 0;  // the first NUL byte at or after begin_, or end_
+  bool atEnd_ = false;   // the file has no more bytes
+  bool failed_ = false;  // a read failed: no more pieces are handed out
+  int error_ = 0;        // errno of that read
   std::int32_t lineNumber_ = 0;
-  std::int32_t startsLine_ = 1;  // 1 when the next piece begins a new line
+  std::int32_t startsLine_ = 1;            // 1 when the next piece begins a new line
   std::size_t terminatorAt_ = kBlockSize;  // where the NUL after the last text stands
-  char coveredByte_ = '\0';               // the byte it stands on
+  char coveredByte_ = '\0';                // the byte it stands on
   // Left unset but for the kSlack bytes after the bytes read, where the NUL
   // after a last piece without a newline goes: a small file costs no more
   // than it fills.

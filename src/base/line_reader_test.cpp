@@ -58,8 +58,13 @@ const TokenCase kTokenCases[] = {
     {"a carriage return left over is an ordinary character", "v = 5\r", true, "v", "5\r", 2, '=', 6},
     {"a vertical tab is not a blank", "v = \v5", true, "v", "\v5", 2, '=', 6},
     {"key as long as the line", kLong, true, kLong, "", 150, '\0', 150},
-    {"characters next to '=' in the code and high bytes stay in the key", "k<>:?\x80\xff" "9=5", true,
-     "k<>:?\x80\xff" "9", "5", 8, '=', 10},
+    {"characters next to '=' in the code and high bytes stay in the key",
+     "k<>:?\x80\xff"
+     "9=5",
+     true,
+     "k<>:?\x80\xff"
+     "9",
+     "5", 8, '=', 10},
 };
 
 TEST(SplitLine, SplitsEveryKindOfLine) {
@@ -82,7 +87,8 @@ TEST(SplitLine, LongValueLeavesTheRestOfTheWordAtAfterValuePos) {
   LineTokens tokens;
   std::string held;
   ASSERT_TRUE(splitHeld(tokens, "cName = Hippopotamus", held));
-  EXPECT_EQ(std::string(tokens.valueToken.view()) + std::string(textFrom(tokens, tokens.afterValuePos)), "Hippopotamus");
+  EXPECT_EQ(std::string(tokens.valueToken.view()) + std::string(textFrom(tokens, tokens.afterValuePos)),
+            "Hippopotamus");
 }
 
 // The splitter follows the rules as written out one scan a rule, on lines
@@ -174,7 +180,7 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
     }
   }
   for (const std::string& input : {bytes, bytes.substr(0, 65535) + "\n", std::string(65536 + 198, 'y') + "\r",
-                                    std::string("ab\nc"), std::string(65536, 'w') + "\nz"}) {
+                                   std::string("ab\nc"), std::string(65536, 'w') + "\nz"}) {
     TempStream plainFile(input);
     TempStream blockFile(input);
     LineReader reader(blockFile.get());
@@ -216,9 +222,18 @@ TEST(LineReader, SplitsAPairOpeningAsSplitKeyWould) {
     std::string line;
     bool opens;
   } cases[] = {
-      {"v = 9403", true},   {"v = ", true},       {"v =  \t-5 ; c", true}, {"v = fPlaySetProb", true},
-      {"v =9403", false},   {"v  = 9403", false}, {" v = 9403", false},    {"vx = 1", false},
-      {"v\t= 1", false},    {"v", false},         {"", false},             {"V = 1", false},
+      {"v = 9403", true},
+      {"v = ", true},
+      {"v =  \t-5 ; c", true},
+      {"v = fPlaySetProb", true},
+      {"v =9403", false},
+      {"v  = 9403", false},
+      {" v = 9403", false},
+      {"vx = 1", false},
+      {"v\t= 1", false},
+      {"v", false},
+      {"", false},
+      {"V = 1", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

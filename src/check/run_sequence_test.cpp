@@ -68,8 +68,8 @@ TEST(RunSequence, EightDigitSettingsWrapEverywhere) {
   for (int i = 0; i < 40; ++i) animal += "v = " + std::to_string(i % 17) + "\nv = 99999999\n";
   animal += "[cSuitableObjects]\n";
   for (int id = 9400; id <= 9414; ++id) animal += "v = " + std::to_string(id) + "\nv = 99999999\n";
-  for (const char* id : {"7000", "7011", "7427", "9205", "9206", "9200", "9240", "8100", "6062",
-                         "99999999", "99999998", "99999997", "99999996", "-9999999"}) {
+  for (const char* id : {"7000", "7011", "7427", "9205", "9206", "9200", "9240", "8100", "6062", "99999999", "99999998",
+                         "99999997", "99999996", "-9999999"}) {
     animal += std::string("v = ") + id + "\nv = 99999999\n";
   }
   CheckRecord record;
@@ -89,8 +89,8 @@ TEST(RunSequence, HugeExhibitWrapsThePlantRockAndElevationCounts) {
       "v = 7006\nv = 50\n";
   const char* rockPairs[] = {
       "v = 9200\nv = 50\nv = 9206\nv = 5\n",  // a large rock ahead of a small one
-      "v = 9200\nv = 50\n",                    // large rocks only
-      "v = 9206\nv = 50\n",                    // the best rock is the best small rock
+      "v = 9200\nv = 50\n",                   // large rocks only
+      "v = 9206\nv = 50\n",                   // the best rock is the best small rock
   };
   for (const char* rocks : rockPairs) {
     SCOPED_TRACE(rocks);
@@ -117,16 +117,24 @@ TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
   } cases[] = {
       // Nothing but the opening empty line: no first finding is drawn from half a file.
       {"first reading", {40, false}, {}, ReadFault::AnimalRead, "\n"},
-      {"rewind", {static_cast<std::size_t>(-1), true}, {}, ReadFault::AnimalRewind,
+      {"rewind",
+       {static_cast<std::size_t>(-1), true},
+       {},
+       ReadFault::AnimalRewind,
        "*** Warning: There is no [cCompatibleAnimals] section.\n"},
-      {"second reading", {animal.size() + animal.find("[cCompatibleTerrain]"), false}, {}, ReadFault::AnimalRead,
+      {"second reading",
+       {animal.size() + animal.find("[cCompatibleTerrain]"), false},
+       {},
+       ReadFault::AnimalRead,
        "*** Warning: cSickChance setting is greater than 100.\n"},
       {"description's first line", {}, {0, false}, ReadFault::DescriptionRead, "Busy Beast description:\n"},
       {"description's paragraph count", {}, {20, false}, ReadFault::DescriptionRead, "A busy beast.\n"},
-      {"description's second reading, after two paragraphs", {}, {description.size() + 20, false},
-       ReadFault::DescriptionRead, "A busy beast.\n"},
-      {"description's rewind", {}, {static_cast<std::size_t>(-1), true}, ReadFault::DescriptionRead,
+      {"description's second reading, after two paragraphs",
+       {},
+       {description.size() + 20, false},
+       ReadFault::DescriptionRead,
        "A busy beast.\n"},
+      {"description's rewind", {}, {static_cast<std::size_t>(-1), true}, ReadFault::DescriptionRead, "A busy beast.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -201,10 +209,12 @@ TEST(RunSequence, RecordUsedAgainGivesTheReportOfAFreshOne) {
     CheckRecord record;
     // Busy, and then some: a listed icon, an identity pair, every flag and
     // marker, and half a pair at the end.
-    checkOutput(record, std::string(kBusyAnimal) + "cPrefIconID = 6100\nv = 6100\nv = 5\nv = 5300\nv = -50\n"
-                        "cIsJumper = 1\ncIsClimber = 1\ncClimbsCliffs = 1\ncOffspring = 2\ncReproductionChance = 3\n"
-                        "cName = Busy\ncKeeperFoodType = 9\nLCID = 1031\ncFastRate = 9\n[]\n[cCompatibleAnimals]\n"
-                        "[AmbientAnimsWater]\nx = fPlay()\ny = Undefined\n[cSuitableObjects]\nv = 9206\n");
+    checkOutput(record,
+                std::string(kBusyAnimal) +
+                    "cPrefIconID = 6100\nv = 6100\nv = 5\nv = 5300\nv = -50\n"
+                    "cIsJumper = 1\ncIsClimber = 1\ncClimbsCliffs = 1\ncOffspring = 2\ncReproductionChance = 3\n"
+                    "cName = Busy\ncKeeperFoodType = 9\nLCID = 1031\ncFastRate = 9\n[]\n[cCompatibleAnimals]\n"
+                    "[AmbientAnimsWater]\nx = fPlay()\ny = Undefined\n[cSuitableObjects]\nv = 9206\n");
     EXPECT_EQ(checkOutput(record, later), checkOutput(later));
   }
 }

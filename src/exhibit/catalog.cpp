@@ -6,9 +6,9 @@
 namespace {
 
 constexpr std::array<std::string_view, kTerrainCount> kTerrainNames = {
-    "Grass",      "Savannah Grass", "Sand",      "Dirt",      "Rainforest Floor", "Brown Stone",
-    "Gray Stone", "Gravel",         "Snow",      "Fresh Water", "Salt Water",     "Deciduous Floor",
-    "Waterfall",  "Coniferous Floor", "Concrete", "Asphalt",   "Trampled",
+    "Grass",      "Savannah Grass",   "Sand",     "Dirt",        "Rainforest Floor", "Brown Stone",
+    "Gray Stone", "Gravel",           "Snow",     "Fresh Water", "Salt Water",       "Deciduous Floor",
+    "Waterfall",  "Coniferous Floor", "Concrete", "Asphalt",     "Trampled",
 };
 
 // Sorted by id, so a lookup is a binary search.
@@ -225,8 +225,8 @@ constexpr std::array<CatalogEntry, kCatalogSize> kCatalog = {{
 }};
 
 constexpr std::size_t countCategory(ObjectCategory category) {
-  return static_cast<std::size_t>(
-      std::count_if(kCatalog.begin(), kCatalog.end(), [category](const CatalogEntry& e) { return e.category == category; }));
+  return static_cast<std::size_t>(std::count_if(kCatalog.begin(), kCatalog.end(),
+                                                [category](const CatalogEntry& e) { return e.category == category; }));
 }
 
 constexpr bool idsStrictlyAscend() {

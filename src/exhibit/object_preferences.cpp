@@ -24,7 +24,9 @@ void tallyFoliage(CheckRecord& r, const CatalogEntry& entry, std::int32_t score)
   }
 }
 
-bool isSmallVariant(std::string_view name) { return name == "Small Rock - Small" || name == "Small Snowy Rock - Small"; }
+bool isSmallVariant(std::string_view name) {
+  return name == "Small Rock - Small" || name == "Small Snowy Rock - Small";
+}
 bool isMediumVariant(std::string_view name) {
   return name == "Small Rock - Medium" || name == "Small Snowy Rock - Medium";
 }

@@ -27,11 +27,11 @@ CheckRecord tallied(const std::vector<Pair>& pairs) {
 TEST(ObjectScore, AddsTheHabitatValueAndDividesByTheFootprint) {
   const CheckRecord r = tallied({});
   const auto& habitats = r.structure.habitatValues;
-  EXPECT_EQ(objectScore(*lookupCatalog(7011), 50, habitats), 2000);  // Maple Tree
-  EXPECT_EQ(objectScore(*lookupCatalog(7006), 20, habitats), 5000);  // Elm Tree
-  EXPECT_EQ(objectScore(*lookupCatalog(7427), 1, habitats), 2);      // Fallen Rainforest Tree
-  EXPECT_EQ(objectScore(*lookupCatalog(7041), 10, habitats), 250);   // no habitat
-  EXPECT_EQ(objectScore(*lookupCatalog(9200), 10, habitats), -1000); // habitat 9411 at -50
+  EXPECT_EQ(objectScore(*lookupCatalog(7011), 50, habitats), 2000);   // Maple Tree
+  EXPECT_EQ(objectScore(*lookupCatalog(7006), 20, habitats), 5000);   // Elm Tree
+  EXPECT_EQ(objectScore(*lookupCatalog(7427), 1, habitats), 2);       // Fallen Rainforest Tree
+  EXPECT_EQ(objectScore(*lookupCatalog(7041), 10, habitats), 250);    // no habitat
+  EXPECT_EQ(objectScore(*lookupCatalog(9200), 10, habitats), -1000);  // habitat 9411 at -50
   // Settings of eight digits wrap instead of overflowing.
   std::array<std::int32_t, kHabitatCount> huge{};
   huge.fill(99999999);
@@ -66,7 +66,8 @@ TEST(FoliageRule, ScoreOfZeroOrLessIsNeitherListedNorCompared) {
 }
 
 TEST(RockRule, SmallVariantBeatsMediumOfEqualScoreInEitherOrder) {
-  for (const std::vector<Pair>& pairs : {std::vector<Pair>{{9205, 60}, {9206, 60}}, std::vector<Pair>{{9206, 60}, {9205, 60}}}) {
+  for (const std::vector<Pair>& pairs :
+       {std::vector<Pair>{{9205, 60}, {9206, 60}}, std::vector<Pair>{{9206, 60}, {9205, 60}}}) {
     const CheckRecord r = tallied(pairs);
     EXPECT_EQ(r.objects.bestRockName.view(), "Small Rock - Small");
     EXPECT_EQ(r.objects.bestSmallRockName.view(), "Small Rock - Small");
@@ -112,7 +113,8 @@ TEST(RockRule, SmallRockOfFootprintFourIsNeverTheBestSmallRock) {
 }
 
 TEST(ShelterAndItems, ShelterByRawValueItemsListed) {
-  const CheckRecord r = tallied({{8100, 10}, {8136, 10}, {8121, 11}, {8105, 3}, {6062, 1}, {8137, 5}, {9210, 2}, {6062, 7}});
+  const CheckRecord r =
+      tallied({{8100, 10}, {8136, 10}, {8121, 11}, {8105, 3}, {6062, 1}, {8137, 5}, {9210, 2}, {6062, 7}});
   EXPECT_EQ(r.items.preferredShelterName.view(), "Burrow");
   EXPECT_EQ(r.items.bestShelterValue, 11);
   EXPECT_EQ(r.items.otherItemsList.view(), "Poo, Sunken Log (KX), Highland Rock, Poo");

@@ -228,8 +228,7 @@ constexpr Explanation kExplanations[] = {
      "The entries of a list section are pairs of v lines: an id, then its value. The checker reads a v line as part "
      "of a pair only when an '=' follows the v. A line without it counts as neither line of a pair, so the next v "
      "line takes its place, and the pairs below it may be read with ids and values swapped.",
-     "Write the line as v = followed by the id or the value.",
-     "[cSuitableObjects]\nv 9407\nv = 40\nv = 7016\nv = 30\n",
+     "Write the line as v = followed by the id or the value.", "[cSuitableObjects]\nv 9407\nv = 40\nv = 7016\nv = 30\n",
      "[cSuitableObjects]\nv = 9407\nv = 40\nv = 7016\nv = 30\n"},
     {PairNoSpaceAfterEquals, "No blank after '=' in a v line",
      "A v line has no blank or tab right after its '=', as in v =45 or v=45, or nothing at all after it.",
@@ -316,8 +315,7 @@ constexpr Explanation kExplanations[] = {
      "pair with 0 or less is not counted. With none, the exhibit plan has no terrain to cover its squares.",
      "List the animal's terrains in [cCompatibleTerrain], each as a v line with the terrain number and a v line with "
      "its share, the shares adding up to 100.",
-     "[cCompatibleTerrain]\nv = 13\nv = 0\nv = 11\nv = 0\n",
-     "[cCompatibleTerrain]\nv = 13\nv = 60\nv = 11\nv = 40\n"},
+     "[cCompatibleTerrain]\nv = 13\nv = 0\nv = 11\nv = 0\n", "[cCompatibleTerrain]\nv = 13\nv = 60\nv = 11\nv = 40\n"},
     {NoLikedFoliage, "The animal wants plants but likes none",
      "cTreePref is above 0, but no plant listed in [cSuitableObjects] scores above 0.",
      "cTreePref is the share of the exhibit's squares to plant. The checker scores each plant in [cSuitableObjects] "

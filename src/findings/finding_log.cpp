@@ -88,8 +88,7 @@ void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_vi
   gatherLines(*log, finding, where);
 }
 
-void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument,
-             std::string_view suggestion) {
+void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion) {
   if (log == nullptr || !reserveFinding(*log)) return;
   LoggedFinding& finding = log->findings[log->findingCount++];
   finding = LoggedFinding{};

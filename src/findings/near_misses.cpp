@@ -45,11 +45,28 @@ using Presence = std::array<bool, KnownNames::kCapacity>;
 // The settings the checker reads as numbers (atoi): a value such as 35% is
 // read as 35, silently.
 constexpr std::string_view kNumberKeys[] = {
-    "cAnimalDensity",  "cFamily",           "cHabitat",        "cNumberAnimalsMax",  "cNumberAnimalsMin",
-    "cBuildingUseChance", "cChaseAnimalChance", "cDeathChance", "cDrinkWaterChance", "cEatVegetationChance",
-    "cElevationPref",  "cHabitatPreference", "cRockPref",      "cSickChance",        "cTreePref",
-    "cCaptivity",      "cFastRate",         "cMediumRate",     "cSlowRate",          "cOffspring",
-    "cReproductionChance", "cKeeperFoodType",
+    "cAnimalDensity",
+    "cFamily",
+    "cHabitat",
+    "cNumberAnimalsMax",
+    "cNumberAnimalsMin",
+    "cBuildingUseChance",
+    "cChaseAnimalChance",
+    "cDeathChance",
+    "cDrinkWaterChance",
+    "cEatVegetationChance",
+    "cElevationPref",
+    "cHabitatPreference",
+    "cRockPref",
+    "cSickChance",
+    "cTreePref",
+    "cCaptivity",
+    "cFastRate",
+    "cMediumRate",
+    "cSlowRate",
+    "cOffspring",
+    "cReproductionChance",
+    "cKeeperFoodType",
 };
 
 bool isNumberKey(std::string_view key) {

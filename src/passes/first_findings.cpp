@@ -100,8 +100,9 @@ void checkHabitat(const CheckRecord& r, std::FILE* out) {
   } else if (habitat > kLastHabitatId) {
     report(r, out, FindingId::HabitatAbove9414, {{r.firstLines.habitat}});
   } else if (r.structure.habitatValues[habitat - kFirstHabitatId] != r.structure.maxHabitatValue) {
-    report(r, out, FindingId::HabitatNotMax,
-           {{r.firstLines.habitat, r.firstLines.habitatValues[habitat - kFirstHabitatId], r.firstLines.maxHabitatValue}});
+    report(
+        r, out, FindingId::HabitatNotMax,
+        {{r.firstLines.habitat, r.firstLines.habitatValues[habitat - kFirstHabitatId], r.firstLines.maxHabitatValue}});
   }
 }
 
@@ -109,9 +110,8 @@ using Finding = void (*)(const CheckRecord&, std::FILE*);
 
 // Every test runs, whatever the earlier ones found, in this order.
 constexpr Finding kFirstPassFindings[] = {
-    checkBashStrength, checkFamily,       checkSwimming,          checkNameIdLanguage,
-    checkDensity,      checkMinimumCount, checkEmptySection,      checkStringsIcon,
-    checkCompatibleAnimals, checkHabitatValues, checkHabitat,
+    checkBashStrength, checkFamily,      checkSwimming,          checkNameIdLanguage, checkDensity, checkMinimumCount,
+    checkEmptySection, checkStringsIcon, checkCompatibleAnimals, checkHabitatValues,  checkHabitat,
 };
 
 }  // namespace

@@ -92,12 +92,9 @@ TEST(FirstFindings, BoundsOfDensityAndHabitat) {
     bool printed;
   };
   const Case cases[] = {
-      {"cAnimalDensity = 1\n", kDensityLow, false},
-      {"cAnimalDensity = 0\n", kDensityLow, true},
-      {"cHabitat = 9400\n", kHabitatLow, false},
-      {"cHabitat = 9399\n", kHabitatLow, true},
-      {"cHabitat = 9414\n", kHabitatHigh, false},
-      {"cHabitat = 9415\n", kHabitatHigh, true},
+      {"cAnimalDensity = 1\n", kDensityLow, false}, {"cAnimalDensity = 0\n", kDensityLow, true},
+      {"cHabitat = 9400\n", kHabitatLow, false},    {"cHabitat = 9399\n", kHabitatLow, true},
+      {"cHabitat = 9414\n", kHabitatHigh, false},   {"cHabitat = 9415\n", kHabitatHigh, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -18,8 +18,7 @@ struct KeyRule {
 // The first value that is not empty is kept; any later value that differs
 // as text, an empty one included, is warned about and ignored. The warning
 // is about the line kept and the line that differs.
-void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLine, FindingId warning,
-                       std::FILE* out) {
+void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLine, FindingId warning, std::FILE* out) {
   const SettingText& value = r.line.valueToken;
   if (field.empty()) {
     field = value;
@@ -80,8 +79,8 @@ constexpr KeyRule kFirstPassKeys[] = {
     {"cNumberAnimalsMax", [](CheckRecord& r, std::FILE*) { r.identity.numberAnimalsMax = r.line.valueToken; }},
     {"cNumberAnimalsMin",
      [](CheckRecord& r, std::FILE* out) {
-       keepFirstNonEmpty(r, r.identity.numberAnimalsMin, r.firstLines.numberAnimalsMin,
-                         FindingId::DifferentMinAnimals, out);
+       keepFirstNonEmpty(r, r.identity.numberAnimalsMin, r.firstLines.numberAnimalsMin, FindingId::DifferentMinAnimals,
+                         out);
      }},
     {"cPrefIcon",
      [](CheckRecord& r, std::FILE*) {
@@ -127,7 +126,6 @@ constexpr KeyRule kFirstPassKeys[] = {
      }},
     // 'v' lines are handled before the table is looked at: see dispatchFirstPassKey.
 };
-
 
 // The lines this pass acts on: the keys of its table, 'v' and every header.
 // The behaviour settings and most other keys are none of these, and are

@@ -38,8 +38,8 @@ TEST(FirstPass, RepeatedDensityKeepsTheFirstNonEmptyValue) {
 TEST(FirstPass, WarningsArePrintedAtTheLineThatDiffers) {
   CheckRecord record;
   const std::string out = firstPassOutput(record,
-                                    "cNumberAnimalsMin = 2\ncAnimalDensity = 4\ncNumberAnimalsMin = 3\n"
-                                    "cAnimalDensity = 5\n");
+                                          "cNumberAnimalsMin = 2\ncAnimalDensity = 4\ncNumberAnimalsMin = 3\n"
+                                          "cAnimalDensity = 5\n");
   EXPECT_EQ(out, std::string(kMinimumWarning) + kDensityWarning);
   EXPECT_EQ(record.identity.numberAnimalsMin.view(), "2");
 }
@@ -104,14 +104,14 @@ TEST(FirstPass, SectionFlags) {
 TEST(FirstPass, HabitatValuesComeFromPairsInSuitableObjects) {
   CheckRecord record;
   firstPassOutput(record,
-            "[cSuitableObjects]\n"
-            "v = 9400\nv = 80\n"
-            "v = 9400\ncName = between\n; comment\nv = 10\n"  // other lines do not break a pair
-            "v = 9414\nv = -5\n"
-            "v = 7011\nv = 500\n"  // not a habitat id
-            "v = abc\nv = 99\n"    // id 0
-            "v = 9401\n[cSuitableObjects]\nv = 70\nv = 9402\n"  // the header drops the half pair
-            "[cCompatibleAnimals]\nv = 9403\nv = 90\n");        // other sections do nothing
+                  "[cSuitableObjects]\n"
+                  "v = 9400\nv = 80\n"
+                  "v = 9400\ncName = between\n; comment\nv = 10\n"  // other lines do not break a pair
+                  "v = 9414\nv = -5\n"
+                  "v = 7011\nv = 500\n"                               // not a habitat id
+                  "v = abc\nv = 99\n"                                 // id 0
+                  "v = 9401\n[cSuitableObjects]\nv = 70\nv = 9402\n"  // the header drops the half pair
+                  "[cCompatibleAnimals]\nv = 9403\nv = 90\n");        // other sections do nothing
   EXPECT_EQ(record.structure.habitatValues[0], 10);
   EXPECT_EQ(record.structure.habitatValues[14], -5);
   EXPECT_EQ(record.structure.habitatValues[1], 0);
@@ -165,8 +165,8 @@ TEST(FirstPass, HabitatIdsEndAt9414) {
 // Every header ends [cSuitableObjects], the ones the pass notes as well as
 // the ones it does not know.
 TEST(FirstPass, EveryOtherHeaderEndsTheHabitatPairs) {
-  for (const char* header : {"[]", "[cCompatibleAnimals]", "[AmbientAnimsWater]", "[f/Characteristics/Strings]",
-                             "[cCompatibleTerrain]"}) {
+  for (const char* header :
+       {"[]", "[cCompatibleAnimals]", "[AmbientAnimsWater]", "[f/Characteristics/Strings]", "[cCompatibleTerrain]"}) {
     SCOPED_TRACE(header);
     CheckRecord record;
     firstPassOutput(record, std::string("[cSuitableObjects]\n") + header + "\nv = 9400\nv = 50\n");

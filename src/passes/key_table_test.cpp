@@ -14,8 +14,14 @@ struct Rule {
 
 // Keys of the same length and keys of other lengths.
 constexpr Rule kRules[] = {
-    {"cBuildingUseChance", 1}, {"cSickChance", 2}, {"cDeathChance", 3}, {"[1033]", 4},
-    {"[cSuitableObjects]", 5}, {"cName", 6},       {"v", 7},            {"LCID", 8},
+    {"cBuildingUseChance", 1},
+    {"cSickChance", 2},
+    {"cDeathChance", 3},
+    {"[1033]", 4},
+    {"[cSuitableObjects]", 5},
+    {"cName", 6},
+    {"v", 7},
+    {"LCID", 8},
 };
 constexpr KeyTable kTable(kRules);
 static_assert(kTable.holdsEveryRule());
@@ -33,9 +39,16 @@ TEST(KeyTable, FindsWholeCaseSensitiveKeysOnly) {
 
 // Keys of many lengths, each found whole and only whole.
 constexpr Rule kLengthRules[] = {
-    {"v", 1},        {"ab", 2},        {"[x]", 3},         {"LCID", 4},
-    {"cTypes7", 7},  {"cFamily8", 8},  {"cFamily89", 9},   {"cHabitatSize1234", 16},
-    {"cHabitatSize12345", 17},         {"cHappyReproduceThreshold", 24},
+    {"v", 1},
+    {"ab", 2},
+    {"[x]", 3},
+    {"LCID", 4},
+    {"cTypes7", 7},
+    {"cFamily8", 8},
+    {"cFamily89", 9},
+    {"cHabitatSize1234", 16},
+    {"cHabitatSize12345", 17},
+    {"cHappyReproduceThreshold", 24},
 };
 constexpr KeyTable kLengthTable(kLengthRules);
 static_assert(kLengthTable.holdsEveryRule());

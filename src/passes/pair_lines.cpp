@@ -1,9 +1,9 @@
 #include "passes/pair_lines.h"
 
 #include "base/line_reader.h"
-#include "findings/finding_log.h"
 #include "exhibit/object_preferences.h"
 #include "exhibit/terrain_allocation.h"
+#include "findings/finding_log.h"
 
 namespace {
 

@@ -108,10 +108,10 @@ TEST(PairLines, IdentityValuesAreRecordedInEverySectionAndForAnyValue) {
   record.identity.nameId.assign("19000");
   record.identity.typeSetting.assign("5200");
   secondPassOutput(record,
-             "v = 5200\nv = -20\n"                  // before any header; family and type both match
-             "[1033]\nv = 6100\nv = 7\n"            // genus
-             "[cSuitableObjects]\nv = 19000\nv = 12x\n"  // name id, with the warning
-             "[cCompatibleTerrain]\nv = 05200\nv = 99\n");  // no text match
+                   "v = 5200\nv = -20\n"                          // before any header; family and type both match
+                   "[1033]\nv = 6100\nv = 7\n"                    // genus
+                   "[cSuitableObjects]\nv = 19000\nv = 12x\n"     // name id, with the warning
+                   "[cCompatibleTerrain]\nv = 05200\nv = 99\n");  // no text match
   EXPECT_EQ(record.pairs.familyPairValue, -20);
   EXPECT_EQ(record.pairs.typePairValue, -20);
   EXPECT_EQ(record.pairs.genusPairValue, 7);

@@ -56,7 +56,8 @@ void checkTerrainSum(const CheckRecord& r, std::FILE* out) {
 }
 
 void checkLikedTerrain(const CheckRecord& r, std::FILE* out) {
-  if (r.terrain.bestTerrainValue <= 0) report(r, out, FindingId::NoLikedTerrain, {{}, {Evidence::CompatibleTerrainHeader}});
+  if (r.terrain.bestTerrainValue <= 0)
+    report(r, out, FindingId::NoLikedTerrain, {{}, {Evidence::CompatibleTerrainHeader}});
 }
 
 void checkFoliage(const CheckRecord& r, std::FILE* out) {
@@ -101,8 +102,8 @@ void checkMarkers(const CheckRecord& r, std::FILE* out) {
 using Finding = void (*)(const CheckRecord&, std::FILE*);
 
 constexpr Finding kSecondPassFindings[] = {
-    checkLcidSection, checkKeeperFood, checkFastRate, checkMediumRate, checkSlowRate, checkTerrainSum,
-    checkLikedTerrain, checkFoliage, checkRocks, checkIdentitySum, checkPrefIcon, checkMarkers,
+    checkLcidSection,  checkKeeperFood, checkFastRate, checkMediumRate,  checkSlowRate, checkTerrainSum,
+    checkLikedTerrain, checkFoliage,    checkRocks,    checkIdentitySum, checkPrefIcon, checkMarkers,
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ void expectFindings(const FindingCase* begin, const FindingCase* end) {
 // each that is given a value.
 std::string identityPairs(const char* family, const char* genus, const char* nameId, const char* type) {
   std::string animal = "cFamily = 5300\ncGenus = 5400\ncNameID = 19001\nType = 77\n";
-  const std::pair<const char*, const char*> pairs[] = {{"5300", family}, {"5400", genus}, {"19001", nameId}, {"77", type}};
+  const std::pair<const char*, const char*> pairs[] = {
+      {"5300", family}, {"5400", genus}, {"19001", nameId}, {"77", type}};
   for (const auto& [id, value] : pairs) {
     if (value != nullptr) animal += std::string("v = ") + id + "\nv = " + value + "\n";
   }
@@ -55,8 +56,8 @@ TEST(SecondFindings, IdentitySumAddsEachTermAndMissingOnesCountZero) {
       {"a sum of exactly 0 is not below 0", identityPairs("-7", "7", nullptr, nullptr), kSumWarning, false},
       // The first reading ends on half a pair; the second begins with none,
       // so its first line is an id (-5), not a value for the empty settings.
-      {"the second reading starts without a half pair", "v = -5\nv = 1\n[cSuitableObjects]\nv = 7000\n",
-       kSumWarning, false},
+      {"the second reading starts without a half pair", "v = -5\nv = 1\n[cSuitableObjects]\nv = 7000\n", kSumWarning,
+       false},
   };
   expectFindings(std::begin(cases), std::end(cases));
 }

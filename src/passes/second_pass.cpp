@@ -105,9 +105,7 @@ struct KeyRule {
   Handler handle;
 };
 
-void plainRangeTest(CheckRecord& r, std::string_view key, std::FILE* out) {
-  rangeTest(r, key, out, nullptr, nullptr);
-}
+void plainRangeTest(CheckRecord& r, std::string_view key, std::FILE* out) { rangeTest(r, key, out, nullptr, nullptr); }
 
 constexpr KeyRule kSecondPassKeys[] = {
     {"cBuildingUseChance", plainRangeTest},
@@ -148,23 +146,19 @@ constexpr KeyRule kSecondPassKeys[] = {
          noteEvidence(r.findings, Evidence::IgnoredKeeperFood, r.line.lineNumber);
        }
      }},
-    {"cMediumRate",
-     [](CheckRecord& r, std::string_view, std::FILE*) { keepLast(r, r.behavior.mediumRate, r.secondLines.mediumRate); }},
+    {"cMediumRate", [](CheckRecord& r, std::string_view,
+                       std::FILE*) { keepLast(r, r.behavior.mediumRate, r.secondLines.mediumRate); }},
     {"cName", [](CheckRecord& r, std::string_view, std::FILE*) { takeDisplayName(r); }},
     {"cOffspring", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.offspring = r.line.valueToken; }},
     {"cReproductionChance",
      [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.reproductionChance = r.line.valueToken; }},
-    {"cRockPref",
-     [](CheckRecord& r, std::string_view key, std::FILE* out) {
-       rangeTest(r, key, out, &r.behavior.rockPref, &r.secondLines.rockPref);
-     }},
+    {"cRockPref", [](CheckRecord& r, std::string_view key,
+                     std::FILE* out) { rangeTest(r, key, out, &r.behavior.rockPref, &r.secondLines.rockPref); }},
     {"cSickChance", plainRangeTest},
     {"cSlowRate",
      [](CheckRecord& r, std::string_view, std::FILE*) { keepLast(r, r.behavior.slowRate, r.secondLines.slowRate); }},
-    {"cTreePref",
-     [](CheckRecord& r, std::string_view key, std::FILE* out) {
-       rangeTest(r, key, out, &r.behavior.treePref, &r.secondLines.treePref);
-     }},
+    {"cTreePref", [](CheckRecord& r, std::string_view key,
+                     std::FILE* out) { rangeTest(r, key, out, &r.behavior.treePref, &r.secondLines.treePref); }},
     {"[1033]", [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::English); }},
     {"[cSuitableObjects]",
      [](CheckRecord& r, std::string_view, std::FILE*) {
@@ -178,7 +172,6 @@ constexpr KeyRule kSecondPassKeys[] = {
      }},
     // 'v' lines are handled before the table is looked at: see dispatchSecondPassKey.
 };
-
 
 constexpr KeyTable kSecondPassTable(kSecondPassKeys);
 static_assert(kSecondPassTable.holdsEveryRule());

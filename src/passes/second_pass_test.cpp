@@ -102,8 +102,8 @@ TEST(SecondPass, AbilityFlagsAreSetByAnythingButZeroAndNeverCleared) {
 TEST(SecondPass, TextSettingsTakeTheLastValue) {
   CheckRecord record;
   secondPassOutput(record,
-             "cFastRate = 9\ncFastRate = 12\ncOffspring =\ncKeeperFoodType = 3\ncKeeperFoodType = x3\n"
-             "cKeeperFoodType =\ncReproductionChance = 5\n");
+                   "cFastRate = 9\ncFastRate = 12\ncOffspring =\ncKeeperFoodType = 3\ncKeeperFoodType = x3\n"
+                   "cKeeperFoodType =\ncReproductionChance = 5\n");
   EXPECT_EQ(record.behavior.fastRate.view(), "12");
   EXPECT_TRUE(record.behavior.offspring.empty());
   EXPECT_EQ(record.behavior.keeperFoodType.view(), "3");
@@ -185,12 +185,8 @@ TEST(SecondPass, LcidHeaderMatchesWholeKeyTokens) {
     bool found;
   };
   const Case cases[] = {
-      {"1031", "[1031]", true},
-      {"1031", "[1031] ; text", true},
-      {"1031", "[ 1031]", false},
-      {"1031", "[1031]x", false},
-      {"1031", "[10311]", false},
-      {"1031", "1031]", false},
+      {"1031", "[1031]", true},   {"1031", "[1031] ; text", true}, {"1031", "[ 1031]", false},
+      {"1031", "[1031]x", false}, {"1031", "[10311]", false},      {"1031", "1031]", false},
       {"", "[]", false},
   };
   for (const Case& c : cases) {

@@ -77,7 +77,8 @@ TEST(DescriptionExcerpt, WrapsAtTheLastBlankOfTheWindow) {
 
 TEST(DescriptionExcerpt, WindowWithoutABlankIsPrintedWhole) {
   const std::string word(100, 'w');
-  EXPECT_EQ(excerpt(word + "\nMore\n"), word.substr(0, 79) + "\n" + word.substr(79) + "\n    (plus 1 other paragraph)\n");
+  EXPECT_EQ(excerpt(word + "\nMore\n"),
+            word.substr(0, 79) + "\n" + word.substr(79) + "\n    (plus 1 other paragraph)\n");
   EXPECT_EQ(excerpt(std::string(79, 'v')), std::string(79, 'v') + "\n");
 }
 

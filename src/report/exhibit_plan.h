@@ -42,10 +42,10 @@ enum class RockForm : std::int32_t { None, OneKind, LargeAndSmall };
 
 struct RockPlan {
   RockForm form = RockForm::None;
-  std::int32_t count = 0;      // rocks of name
+  std::int32_t count = 0;  // rocks of name
   std::string_view name;
-  std::int32_t footprint = 0;  // quarter squares one rock of name takes
-  std::int32_t smallCount = 0; // LargeAndSmall only: rocks of smallName, a quarter square each
+  std::int32_t footprint = 0;   // quarter squares one rock of name takes
+  std::int32_t smallCount = 0;  // LargeAndSmall only: rocks of smallName, a quarter square each
   std::string_view smallName;
 };
 

@@ -51,12 +51,16 @@ TEST(ExhibitPlan, TerrainsInTheOrderOfTheTerrainLine) {
   } cases[] = {
       {"no terrain: the squares alone, no name", "cAnimalDensity = 20\n", false, {{20, ""}}},
       {"the most liked first, a displaced one where it was displaced",
-       "cAnimalDensity = 20\n[cCompatibleTerrain]\nv = 0\nv = 30\nv = 2\nv = 50\nv = 3\nv = 20\n", true,
+       "cAnimalDensity = 20\n[cCompatibleTerrain]\nv = 0\nv = 30\nv = 2\nv = 50\nv = 3\nv = 20\n",
+       true,
        {{10, "Sand"}, {6, "Grass"}, {4, "Dirt"}}},
       {"an unknown index and a share of no squares",
-       "cAnimalDensity = 10\n[cCompatibleTerrain]\nv = 17\nv = 99\nv = 2\nv = 1\n", true, {{10, "?"}, {0, "Sand"}}},
+       "cAnimalDensity = 10\n[cCompatibleTerrain]\nv = 17\nv = 99\nv = 2\nv = 1\n",
+       true,
+       {{10, "?"}, {0, "Sand"}}},
       {"the others take more than all: the most liked is left less than none",
-       "cAnimalDensity = 10\n[cCompatibleTerrain]\nv = 0\nv = 50\nv = 1\nv = 50\nv = 2\nv = 50\nv = 3\nv = 50\n", true,
+       "cAnimalDensity = 10\n[cCompatibleTerrain]\nv = 0\nv = 50\nv = 1\nv = 50\nv = 2\nv = 50\nv = 3\nv = 50\n",
+       true,
        {{-5, "Grass"}, {5, "Savannah Grass"}, {5, "Sand"}, {5, "Dirt"}}},
   };
   for (const auto& c : cases) {
@@ -122,16 +126,21 @@ TEST(ExhibitPlan, PlantAndRockLinesAsNumbers) {
       {"liked, but no preference", fifty + "[cSuitableObjects]\nv = 7006\nv = 10\nv = 9206\nv = 10\n", {}, {}},
       {"a plant of a quarter square fills squares; a small rock alone",
        fifty + "cTreePref = 10\ncRockPref = 1\n[cSuitableObjects]\nv = 7006\nv = 10\nv = 9206\nv = 1\n",
-       {PlantForm::FilledSquares, 5, "Elm Tree"}, {RockForm::OneKind, 2, "Small Rock - Small", 1, 0, {}}},
+       {PlantForm::FilledSquares, 5, "Elm Tree"},
+       {RockForm::OneKind, 2, "Small Rock - Small", 1, 0, {}}},
       // 25 squares at 5 percent: 5 quarter squares, one large rock of 4 and 1 small.
       {"a large plant counts plants; a large rock and a small one",
        "cAnimalDensity = 25\ncTreePref = 10\ncRockPref = 5\n[cSuitableObjects]\nv = 7011\nv = 50\n"
        "v = 9202\nv = 80\nv = 9206\nv = 10\n",
-       {PlantForm::Plants, 3, "Maple Tree"}, {RockForm::LargeAndSmall, 1, "Large Rock 3", 4, 1, "Small Rock - Small"}},
-      {"large rocks only, no small one liked", fifty + "cRockPref = 10\n[cSuitableObjects]\nv = 9202\nv = 80\n", {},
+       {PlantForm::Plants, 3, "Maple Tree"},
+       {RockForm::LargeAndSmall, 1, "Large Rock 3", 4, 1, "Small Rock - Small"}},
+      {"large rocks only, no small one liked",
+       fifty + "cRockPref = 10\n[cSuitableObjects]\nv = 9202\nv = 80\n",
+       {},
        {RockForm::OneKind, 5, "Large Rock 3", 4, 0, {}}},
       {"small rocks that make whole large ones",
-       fifty + "cRockPref = 8\n[cSuitableObjects]\nv = 9202\nv = 80\nv = 9206\nv = 10\n", {},
+       fifty + "cRockPref = 8\n[cSuitableObjects]\nv = 9202\nv = 80\nv = 9206\nv = 10\n",
+       {},
        {RockForm::OneKind, 4, "Large Rock 3", 4, 0, {}}},
   };
   for (const auto& c : cases) {

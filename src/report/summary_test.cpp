@@ -31,8 +31,7 @@ TEST(SummaryLines, BreedingNeedsBothOffspringAndChance) {
       {"chance only", "cOffspring = 0\ncReproductionChance = 5\n", "This animal does not breed."},
       {"chance absent reads as 0", "cOffspring = 2\n", "This animal does not breed."},
       {"offspring absent reads as 0", "cReproductionChance = 5\n", "This animal does not breed."},
-      {"offspring not a number reads as 0", "cOffspring = x\ncReproductionChance = 5\n",
-       "This animal does not breed."},
+      {"offspring not a number reads as 0", "cOffspring = x\ncReproductionChance = 5\n", "This animal does not breed."},
       {"both set", "cOffspring = 2\ncReproductionChance = 5\ncHappyReproduceThreshold = 60\n",
        "Minimum happiness needed for chance of breeding: 60."},
       {"both negative, threshold absent", "cOffspring = -1\ncReproductionChance = -1\n",
@@ -58,7 +57,8 @@ TEST(SummaryLines, SmallestPreferencesAndScoresCount) {
        kFiftySquares + "cRockPref = 1\n[cSuitableObjects]\nv = 9240\nv = 1\n",
        "and using 0 Iceberg (KX) most liked rock."},
       // The second pair is no single-square plant: the best stays a plant of four squares.
-      {"the same large plant twice", kFiftySquares + "cTreePref = 10\n[cSuitableObjects]\nv = 7011\nv = 50\nv = 7011\nv = 10\n",
+      {"the same large plant twice",
+       kFiftySquares + "cTreePref = 10\n[cSuitableObjects]\nv = 7011\nv = 50\nv = 7011\nv = 10\n",
        "using 5 Maple Tree most liked plant"},
       // Bush Willow Tree (footprint 4, no habitat): 42949673 * 100 wraps to 4, a score of 1.
       {"plant of score 1", kFiftySquares + "cTreePref = 1\n[cSuitableObjects]\nv = 7041\nv = 42949673\n",
@@ -67,8 +67,7 @@ TEST(SummaryLines, SmallestPreferencesAndScoresCount) {
       {"a remainder of one small rock",
        "cAnimalDensity = 25\ncRockPref = 5\n[cSuitableObjects]\nv = 9202\nv = 80\nv = 9206\nv = 10\n",
        "and using 1 Large Rock 3 and 1 Small Rock - Small most liked rock."},
-      {"rock preference 1 and a small rock",
-       kFiftySquares + "cRockPref = 1\n[cSuitableObjects]\nv = 9206\nv = 1\n",
+      {"rock preference 1 and a small rock", kFiftySquares + "cRockPref = 1\n[cSuitableObjects]\nv = 9206\nv = 1\n",
        "and using 2 Small Rock - Small most liked rock."},
   };
   expectLines(std::begin(cases), std::end(cases));

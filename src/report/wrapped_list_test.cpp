@@ -38,8 +38,10 @@ TEST(PrintWrappedList, EdgeCases) {
       {"77 characters stay one line", a76 + ",", " " + a76 + ",\n"},
       {"comma at index 77 cuts exactly 77", a77 + ", tail", " " + a77 + "\n tail\n"},
       {"a final comma chosen as the cut leaves nothing", a77 + ",", " " + a77 + "\n"},
-      {"only one blank is skipped", "ab," + std::string(74, 'c') + ",  next", " ab," + std::string(74, 'c') + "\n  next\n"},
-      {"no blank after the comma", std::string(70, 'd') + ",eeeeeeeeee,f", " " + std::string(70, 'd') + "\n eeeeeeeeee,f\n"},
+      {"only one blank is skipped", "ab," + std::string(74, 'c') + ",  next",
+       " ab," + std::string(74, 'c') + "\n  next\n"},
+      {"no blank after the comma", std::string(70, 'd') + ",eeeeeeeeee,f",
+       " " + std::string(70, 'd') + "\n eeeeeeeeee,f\n"},
       {"a comma at index 0 is never a cut", "," + std::string(80, 'g'), " ," + std::string(76, 'g') + "\n gggg\n"},
       {"a comma at index 1 is the lowest cut", "g," + std::string(80, 'h'),
        " g\n " + std::string(77, 'h') + "\n hhh\n"},
@@ -54,7 +56,8 @@ TEST(PrintWrappedList, EdgeCases) {
 
 TEST(PrintWrappedList, NoLineIsLongerThan78AndNoNameIsSplit) {
   std::string text;
-  for (int i = 0; i < 40; ++i) text += (i > 0 ? ", " : "") + std::string("Norfolk Island Pine Tree (RV)").substr(0, 5 + i % 25);
+  for (int i = 0; i < 40; ++i)
+    text += (i > 0 ? ", " : "") + std::string("Norfolk Island Pine Tree (RV)").substr(0, 5 + i % 25);
   const std::string out = wrapped(text);
   std::size_t start = 0;
   std::string joined;

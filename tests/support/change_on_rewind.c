@@ -25,7 +25,7 @@
 
 static int changed;
 
-static int names_target(int fd, const char *target) {
+static int names_target(int fd, const char* target) {
   char link[64];
   char path[PATH_MAX];
   snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -37,41 +37,44 @@ static int names_target(int fd, const char *target) {
 
 /* Through the mapping the byte is read before it is written: a page first
  * mapped for reading is then written without the file's times being set. */
-static void flip_first_byte(const char *target, int mapped) {
+static void flip_first_byte(const char* target, int mapped) {
   const int fd = open(target, O_RDWR);
   if (fd < 0) return;
   char byte;
   if (mapped) {
-    char *bytes = mmap(NULL, 1, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    char* bytes = mmap(NULL, 1, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (bytes != MAP_FAILED) {
       bytes[0] ^= 1;
       munmap(bytes, 1);
     }
   } else if (pread(fd, &byte, 1, 0) == 1) {
     byte ^= 1;
-    if (pwrite(fd, &byte, 1, 0) != 1) { /* The test sees the file unchanged. */ }
+    if (pwrite(fd, &byte, 1, 0) != 1) { /* The test sees the file unchanged. */
+    }
   }
   close(fd);
 }
 
-static void change(const char *target, const char *how) {
+static void change(const char* target, const char* how) {
   struct stat status;
   if (stat(target, &status) != 0) return;
   if (strcmp(how, "append") == 0) {
     const int fd = open(target, O_WRONLY | O_APPEND);
     if (fd < 0) return;
-    if (write(fd, "v = 1\n", 6) != 6) { /* The test sees the file unchanged. */ }
+    if (write(fd, "v = 1\n", 6) != 6) { /* The test sees the file unchanged. */
+    }
     close(fd);
   } else if (strcmp(how, "truncate") == 0) {
-    if (truncate(target, status.st_size / 2) != 0) { /* The test sees the file unchanged. */ }
+    if (truncate(target, status.st_size / 2) != 0) { /* The test sees the file unchanged. */
+    }
   } else {
     flip_first_byte(target, strcmp(how, "quietly") == 0);
   }
 }
 
 static void maybe_change(int fd, off_t offset, int whence) {
-  const char *target = getenv("CHANGE_ON_REWIND");
-  const char *how = getenv("CHANGE_HOW");
+  const char* target = getenv("CHANGE_ON_REWIND");
+  const char* how = getenv("CHANGE_HOW");
   if (changed || offset != 0 || whence != SEEK_SET || target == NULL || how == NULL) return;
   if (!names_target(fd, target)) return;
   changed = 1;

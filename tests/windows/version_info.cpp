@@ -9,8 +9,8 @@
 
 namespace {
 
-const wchar_t* const kNames[] = {L"CompanyName",      L"FileDescription", L"FileVersion", L"InternalName",
-                                 L"LegalCopyright",   L"OriginalFilename", L"ProductName", L"ProductVersion"};
+const wchar_t* const kNames[] = {L"CompanyName",    L"FileDescription",  L"FileVersion", L"InternalName",
+                                 L"LegalCopyright", L"OriginalFilename", L"ProductName", L"ProductVersion"};
 
 }  // namespace
 
