@@ -227,9 +227,3 @@ struct CheckRecord {
   FirstPassLines firstLines;
   SecondPassLines secondLines;
 };
-
-// Starting values of the first pass's fields (their member initialisers).
-void setFirstPassDefaults(CheckRecord& record);
-// Starting values of the second pass's fields; the first pass's results
-// stay, and the squares left to the best terrain are all of the exhibit's.
-void setSecondPassDefaults(CheckRecord& record);

@@ -43,7 +43,10 @@ void runSteps(CheckRecord& record, std::FILE* animalFile, std::FILE* description
   reportFirstPassFindings(record, out);
   settleAnimalCounts(record.identity);
   record.exhibit = computeExhibitSize(record.identity);
-  setSecondPassDefaults(record);
+  // The second reading starts without the half pair the first may have
+  // ended on, and with every square left to the best terrain.
+  record.pairs.pairPending = false;
+  record.terrain.unallocatedSquares = record.exhibit.exhibitSquares;
   rewindAnimalFile(record, animalFile);
   if (!readAll(record)) return;
   runSecondPass(record, animalFile, out);

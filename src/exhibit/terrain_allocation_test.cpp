@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_stream.h"
+
 namespace {
 
 struct Pair {

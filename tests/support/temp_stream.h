@@ -44,6 +44,11 @@ std::string checkOutput(CheckRecord& record, std::string_view animal);
 
 // Runs one pass alone on the given file, after its starting values, and
 // returns what it printed. Settings of the other pass may be set beforehand.
+// The fields of one pass at their starting values, the others as they are,
+// for a test that runs the steps of a run one by one on a record it reuses.
+void setFirstPassDefaults(CheckRecord& record);
+void setSecondPassDefaults(CheckRecord& record);
+
 std::string firstPassOutput(CheckRecord& record, std::string_view animal);
 std::string secondPassOutput(CheckRecord& record, std::string_view animal);
 
