@@ -39,7 +39,9 @@ void checkNumbersAgree(std::string_view bytes) {
       rest.remove_prefix(piece.size());
       // As the reader gives it: a NUL ends the text, which a NUL follows
       // and whose value may be read a word at a time past its end.
-      const std::string_view text = trimLineEnd(piece.substr(0, piece.find('\0')));
+      std::string_view text = piece.substr(0, piece.find('\0'));
+      if (text.ends_with('\n')) text.remove_suffix(1);
+      if (text.ends_with('\r')) text.remove_suffix(1);
       std::string held(text);
       held.append(sizeof(std::uint64_t), '\0');
       if (!splitKey(tokens, std::string_view(held.data(), text.size()))) continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check/run_sequence.h"
 #include "findings/near_misses.h"
 #include "support/temp_stream.h"
 
@@ -73,6 +74,7 @@ const LinesCase kLinesCases[] = {
     {"cTreePref = 40\n[cSuitableObjects]\nv = 9999\nv = 5\n", "no-liked-foliage", {1, 2}},
     {"cRockPref = 40\n[cSuitableObjects]\n", "no-liked-rock", {1, 2}},
     {"cFamily = 5300\ncGenus = 6000\n[a]\nv = 5300\nv = -10\nv = 6000\nv = 2\n", "identity-values-negative", {5, 7}},
+    {"cNameID = 4633\nType = 4634\n[a]\nv = 4633\nv = -10\nv = 4634\nv = 2\n", "identity-values-negative", {5, 7}},
     {"cPrefIconID =\n", "missing-pref-icon-id", {1}},
     {"x = 1\ncPrefIconID = 6100\n[cSuitableObjects]\nv = 6100\nv = 0\n", "pref-icon-not-liked", {2, 3}},
     {"a = Undefined\nb = 2\n; Undefined\nc = 1 ; Undefined\n", "contains-undefined", {1, 4}},
@@ -81,6 +83,9 @@ const LinesCase kLinesCases[] = {
     // A missing setting whose near-miss is in the file names that line.
     {"cBashStrength = 1\ncFamilly = 5212\n", "missing-family", {2}},
     {"x = 1\n[cCompatibleTerain]\nv = 1\nv = 100\n", "no-liked-terrain", {2}},
+    // Two findings given their near-miss's line after the run keep each its own.
+    {"cBashStrenght = 1\ncFamilly = 5212\n", "missing-bash-strength", {1}},
+    {"cBashStrenght = 1\ncFamilly = 5212\n", "missing-family", {2}},
 };
 
 TEST(FileFindings, EachFindingNamesItsLines) {
@@ -168,6 +173,7 @@ const NoteCase kNoteCases[] = {
     {"cBashStrength = 1\ncFamilly = 5212\n", "misspelt-key", 2, "cFamily"},
     {"x = 1\nCHABITATSIZE = 100\n", "misspelt-key", 2, "cHabitatSize"},
     {"cHabitatPreferance = 5\n", "misspelt-key", 1, "cHabitatPreference"},
+    {"cBildingUseChanse = 5\n", "misspelt-key", 1, "cBuildingUseChance"},  // two edits in a long key
     {"a = 1\n\n[cCompatibleTerain]\nv = 1\nv = 100\n", "misspelt-section", 3, "[cCompatibleTerrain]"},
     {"[cSuitableObjects]\nv = 7011\nV = 50\n", "upper-case-v", 3, "v"},
     {"[cCompatibleTerrain]\nv = 1\nv = 60\nv = 2\n\n[cSuitableObjects]\n", "half-pair", 4, ""},
@@ -205,6 +211,8 @@ TEST(FileFindings, NoNoteWhereTheCheckerReadsWhatWasMeant) {
       "[cSuitableObjects]\nv = 1\nv=2\nv = 3\n",
       "cTreePref = 35\r\r\ncFamily = -5\ncHabitat = +9400 ; note\n",
       "[Animations]\nv = 1\n",
+      // A key is compared with the keys the checker reads, a header with its sections.
+      "cSuitableObjects = 1\n[cTreePref]\n",
   };
   for (const char* animal : files) {
     for (const FileFinding& finding : findingsOf(animal).findings) {
@@ -226,11 +234,40 @@ TEST(FileFindings, RealisticFilesDrawNoNote) {
 }
 
 TEST(EditDistance, CountsEditsWithoutCase) {
-  EXPECT_EQ(editDistance("cFamilly", "cFamily", 2), 1u);
-  EXPECT_EQ(editDistance("cFmaily", "cFamily", 2), 1u);  // two neighbours swapped
-  EXPECT_EQ(editDistance("CHABITATSIZE", "cHabitatSize", 2), 0u);
-  EXPECT_EQ(editDistance("cNameID", "cHelpID", 2), 3u);  // more than the limit
-  EXPECT_EQ(editDistance("", "abc", 3), 3u);
+  const struct {
+    const char* a;
+    const char* b;
+    std::size_t limit;
+    std::size_t distance;
+  } cases[] = {
+      {"cFamilly", "cFamily", 2, 1},
+      {"cFmaily", "cFamily", 2, 1},  // two neighbours swapped
+      {"CHABITATSIZE", "cHabitatSize", 2, 0},
+      {"cNameID", "cHelpID", 2, 3},  // more than the limit
+      {"", "abc", 3, 3},
+      {"xFamily", "cFamily", 2, 1},  // the first character
+      {"aFcmily", "cFamily", 2, 2},
+      {"Fcamily", "cFamily", 2, 1},  // a swap at the start
+      {"ab", "b", 2, 1},
+      {"b", "ab", 2, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(editDistance(c.a, c.b, c.limit), c.distance) << c.a << " " << c.b;
+}
+
+// Notes fill a log as findings do: a full one says so and keeps what fitted.
+TEST(FileFindings, NotesStopAtTheLogsCapacity) {
+  std::string animal;
+  for (int i = 0; i < 40; ++i) animal += "V = 1\n";
+  TempStream input(animal);
+  TempStream out;
+  CheckRecord record;
+  LoggedFinding findings[24];
+  std::int32_t lines[96];
+  EvidenceLine evidence[24];
+  FindingLog log{findings, 24, 0, lines, 96, 0, evidence, 24, 0, false};
+  runCheck(record, input.get(), nullptr, out.get(), RunOptions{&log});
+  EXPECT_EQ(log.findingCount, 24u);
+  EXPECT_TRUE(log.overflowed);
 }
 
 }  // namespace

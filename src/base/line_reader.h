@@ -21,14 +21,6 @@
 #include "base/characters.h"
 #include "base/check_record.h"
 
-// One newline and then one carriage return are removed, in that order.
-constexpr std::string_view trimLineEnd(std::string_view piece) {
-  std::size_t n = piece.size();
-  if (n > 0 && piece[n - 1] == '\n') --n;
-  if (n > 0 && piece[n - 1] == '\r') --n;
-  return piece.substr(0, n);
-}
-
 // Reads a file in large blocks and hands out the pieces a reading with fgets
 // into a 200-byte buffer would give: the unread bytes up to and including
 // the next newline, but never more than 199 of them, cut at a NUL byte, then
