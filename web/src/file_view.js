@@ -13,6 +13,8 @@
   // What typing, pasting and dropping insert; composition (an input
   // method) cannot be refused and is caught when the text is encoded.
   const inserting = new Set(["insertText", "insertFromPaste", "insertFromDrop", "insertReplacementText", "insertFromYank"]);
+  const restoringTypes = new Set(["historyUndo", "historyRedo", "insertFromPaste", "insertFromDrop", "insertFromYank",
+                                  "insertFromPasteAsQuotation"]);
 
   function band(document, number, kind) {
     const mark = document.createElement("div");
@@ -80,6 +82,7 @@
     // A new file: its text replaces the editor's, and with it the undo history.
     function open(text, markedLines) {
       editor.value = text;
+      known = editor.value;
       editor.scrollTop = 0;
       lines.querySelector(".line-mark.current")?.remove();
       container.scrollTop = 0;
@@ -154,9 +157,31 @@
       }
     }
 
-    editor.addEventListener("input", () => { fit(); revealCursor(); });
+    // Each change of the text, one input event at a time, as the file's
+    // lines take it: onEdit(edit, restoring), restoring when the change may
+    // bring back lines that were removed (undo, redo, a paste or a drop).
+    let known = editor.value;
+    let since = 0;
+    let onEdit = () => {};
+    function takeChange(inputType = "") {
+      const after = editor.value;
+      const change = ns.textChange.changeBetween(known, after, editor.selectionEnd, since);
+      const before = known;
+      known = after;
+      since = 0;
+      if (change) onEdit(ns.textChange.asLines(before, change), restoringTypes.has(inputType));
+    }
+    editor.addEventListener("beforeinput", () => { since = Math.min(editor.selectionStart, editor.selectionEnd); });
+    editor.addEventListener("input", (event) => {
+      takeChange(event.inputType);
+      fit();
+      revealCursor();
+    });
+    const watchEdits = (callback) => { onEdit = callback; };
+    // A change no input event told of (a script's) is taken as it stands.
+    const sync = () => { if (editor.value !== known) takeChange(); };
     for (const type of ["keyup", "click"]) editor.addEventListener(type, revealCursor);
-    return { editor, open, fit, showMarks, goToLine, refuseOutside };
+    return { editor, open, fit, showMarks, goToLine, refuseOutside, watchEdits, sync };
   }
 
   ns.fileView = { create, measure };

@@ -111,23 +111,23 @@
     document.body.dataset.checks = String(checks);
   }
 
-  // The editor's text as bytes, checked; a character the encoding cannot
+  // The edited file's bytes, checked; a character the encoding cannot
   // hold (one an input method put there) stops it, and Save with it.
   function checkEdited() {
     pause = null;
     const { animal } = state;
     if (!animal) return;
     const started = performance.now();
-    const result = ns.editedFile.edit(animal.file, view.editor.value);
-    if (result.refused) {
+    view.sync();
+    const refused = ns.editedFile.firstRefused(animal.file);
+    if (refused) {
       ns.reportActions.withdrawDownload($("save-animal"));
-      editorMessage(`Line ${result.line} holds ${ns.textCodec.nameOf(result.refused)}, which ` +
+      editorMessage(`Line ${refused.line} holds ${ns.textCodec.nameOf(refused.character)}, which ` +
                     `${ns.decoding.label[animal.file.encoding]} cannot hold: take it out to check and save the file.`);
       return;
     }
     editorMessage("");
-    animal.file = result.file;
-    animal.bytes = ns.editedFile.bytesOf(result.file);
+    animal.bytes = ns.editedFile.bytesOf(animal.file);
     checkAndShow({ opened: false });
     timings.recheckMs = performance.now() - started;
   }
@@ -246,7 +246,9 @@
     enqueue(() => applyChoice({ animal, description }));
   });
 
-  view.editor.addEventListener("input", () => {
+  // Each edit changes the file's lines at once; the check waits for a pause.
+  view.watchEdits((edit, restoring) => {
+    if (state.animal) ns.editedFile.replace(state.animal.file, edit, restoring);
     clearTimeout(pause);
     pause = setTimeout(() => enqueue(checkEdited), kPauseMs);
   });

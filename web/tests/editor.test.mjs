@@ -176,6 +176,70 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
+  it("keeps every line two quick edits do not reach, whatever the time between them", async () => {
+    // Mixed endings, and in UTF-8 a line of the symbols themselves: an
+    // untouched line keeps its ending and its bytes, so ␀ stays E2 90 80.
+    const lines = ["[Characteristics/Integers]", "cBashStrength = 30", "cFamily = 5204", "cGenus = 6120",
+                   "x \u2400 \u240d \u2421 y", "cHabitat = 9407", "v = 1\r", "cNameID = 19000", "", "\u00e9t\u00e9",
+                   "cSwims = 0", "cKeeperFoodType = 1", "cHabitatSize = 100"];
+    const endings = ["\r\n", "\n", "\r\n", "\r\n", "\n", "\r\n", "\r\n", "\r\n", "\n", "\r\n", "\n", "\n", "\n"];
+    const bytes = Buffer.from(lines.map((line, i) => line + endings[i]).join(""), "utf8");
+    // Backspace at the start of line 4 joins it to line 3 (line 3's ending);
+    // Enter in line 12 splits it (now line 11; the new line the usual CR LF).
+    const expected = Buffer.from(lines.slice(0, 2).map((line, i) => line + endings[i]).join("") +
+      "cFamily = 5204cGenus = 6120\r\n" + lines.slice(4, 11).map((line, i) => line + endings[i + 4]).join("") +
+      "cKeeper\nFoodType = 1\r\n" + lines[12] + "\n", "utf8");
+    const page = await chromium.open();
+    for (const gap of [40, 120, 400]) {
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(`quick-${gap}.uca`, bytes)));
+      await afterTyping(page, async () => {
+        await cursorAfter(page, "cFamily = 5204\n");
+        await page.keyboard.press("Backspace");
+        await new Promise((resolve) => setTimeout(resolve, gap));
+        await cursorAfter(page, "cKeeper");
+        await page.keyboard.press("Enter");
+      });
+      const saved = await expectCheckedAsSaved(page, `${gap} ms apart`);
+      assert.equal(saved.bytes.toString("latin1"), expected.toString("latin1"), `${gap} ms apart`);
+    }
+    await expectPageFine(page);
+  });
+
+  it("deletes the very line chosen of two that read the same, and undo brings back its bytes", async () => {
+    const cases = [
+      { name: "first of two", bytes: "a = 1\nv = 10\nv = 10\r\nb = 2\n", line: 2, expected: "a = 1\nv = 10\r\nb = 2\n" },
+      { name: "second of two", bytes: "a = 1\nv = 10\nv = 10\r\nb = 2\n", line: 3, expected: "a = 1\nv = 10\nb = 2\n" },
+      { name: "first of two empty lines", bytes: "a = 1\n\n\r\nb = 2\n", line: 2, expected: "a = 1\n\r\nb = 2\n" },
+      { name: "second of two empty lines", bytes: "a = 1\n\n\r\nb = 2\n", line: 3, expected: "a = 1\n\nb = 2\n" },
+    ];
+    const page = await chromium.open();
+    for (const [index, { name, bytes, line, expected }] of cases.entries()) {
+      const fileName = `twins-${index}.uca`;
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(fileName, latin1(bytes))));
+      // The line selected as a user selects it: Home, then Shift+Down.
+      await page.focus("#editor");
+      await page.$eval("#editor", (editor, n) => {
+        let at = 0;
+        for (let row = 1; row < n; row += 1) at = editor.value.indexOf("\n", at) + 1;
+        editor.setSelectionRange(at, at);
+      }, line);
+      await page.keyboard.press("Home");
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.up("Shift");
+      await afterTyping(page, () => page.keyboard.press("Delete"));
+      await expectSaved(page, latin1(expected), fileName);
+      await afterTyping(page, async () => {
+        await page.keyboard.down("Control");
+        await page.keyboard.press("z");
+        await page.keyboard.up("Control");
+      });
+      await expectSaved(page, latin1(bytes), fileName);
+      assert.doesNotMatch(await page.$eval("#file-name", (n) => n.textContent), /edited/, name);
+    }
+    await expectPageFine(page);
+  });
+
   it("refuses a character the file's encoding cannot hold, with a message, and saves nothing else", async () => {
     const bytes = latin1("cName = Caf\xe9\r\nv = 1\r\n");
     const page = await chromium.open();
