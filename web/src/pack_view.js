@@ -17,7 +17,8 @@
       part.textContent = plural(count, kind);
       counts.append(part);
     }
-    item.querySelector(".pack-edited").textContent = entry.edited ? " (edited, not saved)" : "";
+    item.querySelector(".pack-edited").textContent = entry.edited ? " (edited, not saved)"
+      : entry.animal?.downloadedAs ? ` (downloaded as ${entry.animal.downloadedAs})` : "";
   }
 
   // entries: [{ path, description, errors, warnings }]; onChoose(index).

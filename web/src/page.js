@@ -71,13 +71,19 @@
     return shown;
   }
 
+  // The page cannot see whether the browser saved a download, only that it
+  // was handed over: so it says under which name, and claims no more.
+  function showFileName(animal) {
+    const said = isEdited() ? " (edited, not saved)" : animal.downloadedAs ? ` (downloaded as ${animal.downloadedAs})` : "";
+    $("file-name").textContent = animal.name + said;
+  }
+
   function describeFile(animal, linkedLines) {
     const lines = ns.decoding.lineRanges(animal.bytes).length;
-    const edited = isEdited() ? " (edited, not saved)" : "";
     const pictures = animal.file.holdsPictures
       ? " It holds control symbols (such as \u2400) as characters: in a line you edit, each is saved as the control it stands for."
       : "";
-    $("file-name").textContent = animal.name + edited;
+    showFileName(animal);
     $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
         (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".") + pictures;
   }
@@ -270,11 +276,17 @@
     flushTyping();
     if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
     state.animal.savedBytes = state.animal.bytes;
-    $("file-name").textContent = state.animal.name;
+    state.animal.downloadedAs = $("save-animal").download;
+    showFileName(state.animal);
+    setStatus(`${state.animal.name} was downloaded as ${state.animal.downloadedAs}: the browser puts it with its downloads.`);
     if (state.current !== null) {
       state.pack[state.current].edited = false;
       ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
     }
+  });
+
+  $("save-report").addEventListener("click", () => {
+    setStatus(`The report was downloaded as ${$("save-report").download}: the browser puts it with its downloads.`);
   });
 
   $("report").addEventListener("click", (event) => {

@@ -352,6 +352,40 @@ describe("editor", () => {
     }
   });
 
+  it("offers names the browser saves (a 255-byte one too), and says it downloaded them, not that they are saved", async () => {
+    const downloads = join(scratch, "long-downloads");
+    const page = await chromium.open();
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const downloaded = async (name) => {
+      const file = join(downloads, name);
+      for (let i = 0; i < 50 && !existsSync(file); i += 1) await new Promise((resolve) => setTimeout(resolve, 100));
+      assert.ok(existsSync(file), `${name} was downloaded`);
+      return readFileSync(file);
+    };
+    const long = `${"a".repeat(251)}.uca`;
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch(long, latin1(draft))));
+    await cursorAfter(page, "Otter");
+    await afterTyping(page, () => page.keyboard.type(" Cub"));
+    assert.match(await page.$eval("#file-name", (n) => n.textContent), /\(edited, not saved\)$/);
+    const offered = `${"a".repeat(196)}.uca`;
+    assert.equal((await savedAnimal(page)).download, offered, "cut to 200 bytes, the extension kept");
+    await page.click("a#save-animal");
+    assert.ok((await downloaded(offered)).equals(latin1(draft.replace("Otter", "Otter Cub"))));
+    assert.equal(await page.$eval("#file-name", (n) => n.textContent), `${long} (downloaded as ${offered})`);
+    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`was downloaded as ${offered}:`));
+    const report = `${"a".repeat(189)}-report.txt`;
+    assert.equal((await savedReport(page)).download, report);
+    await page.click("a#save-report");
+    assert.ok((await downloaded(report)).equals((await savedReport(page)).bytes));
+    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`The report was downloaded as ${report}:`));
+    // Edited again after the download: not saved, until the next one.
+    await cursorAfter(page, "Otter Cub");
+    await afterTyping(page, () => page.keyboard.type("s"));
+    assert.match(await page.$eval("#file-name", (n) => n.textContent), /\(edited, not saved\)$/);
+    await expectPageFine(page);
+  });
+
   it("looks right mid-edit, wide, narrow and dark (screenshots to look at)", async () => {
     const typical = goldenCases().find((c) => c.name === "red_panda");
     for (const [shot, options] of [["page-editing.png", {}], ["page-editing-narrow.png", { width: 390, height: 844 }],
