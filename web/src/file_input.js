@@ -2,16 +2,22 @@
 // on the page, which would otherwise make the browser open the file), and
 // the button that takes the description away again.
 //
-// onChoice gets { animal?, description? }: each key present replaces that
-// file (null removes the description); a key left out keeps what was there.
+// onChoice gets { animal?, description?, unused? }: each key present
+// replaces that file (null removes the description); a key left out keeps
+// what was there. A .txt alone is a description, for the animal file open;
+// files that are neither animal file nor description give { refused }.
 // Several animal files at once, or a folder, are a pack instead: onChoice
 // gets { pack, since }, pack a promise of every file found ({ file, path }),
 // since the time of the drop.
 (function (ns) {
   "use strict";
 
+  // The file each chooser shows, to show again when a choice is refused.
+  const shown = new WeakMap();
+
   // Shows a dropped file in its chooser too, so the page tells one story.
   function showInChooser(input, file) {
+    shown.set(input, file ?? null);
     if (!file) { input.value = ""; return; }
     try {
       const transfer = new DataTransfer();
@@ -50,7 +56,7 @@
       (item.kind === "file" && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null));
     const folder = entries.some((entry) => entry?.isDirectory);
     if (!folder && ns.pairing.animalCount(files) < 2) return null;
-    if (!folder || entries.includes(null)) return Promise.resolve(Array.from(files, (file) => ({ file, path: file.name })));
+    if (!folder || entries.includes(null)) return Promise.resolve(looseFiles(files));
     return (async () => {
       const found = [];
       for (const entry of entries) await filesIn(entry, found);
@@ -58,25 +64,43 @@
     })();
   }
 
+  // Loose files as a pack's: a path only where the browser gives one.
+  const looseFiles = (files) => Array.from(files, (file) => ({ file, path: file.webkitRelativePath || file.name }));
+
+  // What loose files that are no pack ask for, shown in the choosers.
+  function choiceOf(files, { animalInput, descriptionInput }) {
+    const { animal, description, unused } = ns.pairing.pairDropped(files);
+    if (!animal && !description) {
+      showInChooser(animalInput, shown.get(animalInput));
+      return { refused: Array.from(files) };
+    }
+    showInChooser(animalInput, animal ?? shown.get(animalInput));
+    if (animal || description) showInChooser(descriptionInput, description);
+    return animal ? { animal, description, unused } : { description, unused };
+  }
+
   function watch({ animalInput, descriptionInput, clearButton, dropZone }, onChoice) {
+    const inputs = { animalInput, descriptionInput };
     animalInput.addEventListener("change", () => {
       const files = animalInput.files;
       if (ns.pairing.animalCount(files) > 1) {
-        onChoice({ pack: Promise.resolve(Array.from(files, (file) => ({ file, path: file.name }))), since: performance.now() });
-      } else if (files.length > 1) {
-        // An animal file chosen with its description, in one go.
-        const { animal, description, unused } = ns.pairing.pairDropped(files);
-        showInChooser(descriptionInput, description);
-        onChoice({ animal, description, unused });
-      } else if (files.length > 0) {
+        onChoice({ pack: Promise.resolve(looseFiles(files)), since: performance.now() });
+      } else if (files.length === 1 && ns.pairing.isAnimalName(files[0].name)) {
+        // Each chooser changes its own file only.
+        shown.set(animalInput, files[0]);
         onChoice({ animal: files[0] });
+      } else if (files.length > 0) {
+        // An animal file chosen with its description in one go, or a description.
+        onChoice(choiceOf(files, inputs));
       }
     });
     descriptionInput.addEventListener("change", () => {
-      onChoice({ description: descriptionInput.files.length > 0 ? descriptionInput.files[0] : null });
+      const file = descriptionInput.files.length > 0 ? descriptionInput.files[0] : null;
+      shown.set(descriptionInput, file);
+      onChoice({ description: file });
     });
     clearButton.addEventListener("click", () => {
-      descriptionInput.value = "";
+      showInChooser(descriptionInput, null);
       onChoice({ description: null });
     });
 
@@ -105,10 +129,7 @@
       const pack = event.dataTransfer ? packOf(event.dataTransfer, files) : null;
       if (pack) { onChoice({ pack, since }); return; }
       if (files.length === 0) return;
-      const { animal, description, unused } = ns.pairing.pairDropped(files);
-      showInChooser(animalInput, animal);
-      showInChooser(descriptionInput, description);
-      onChoice({ animal, description, unused });
+      onChoice(choiceOf(files, inputs));
     });
   }
 

@@ -10,9 +10,10 @@
 
   // found: [{ file, path }]; check(animalBytes, descriptionBytesOrNull) as
   // the checker's. Returns { entries: [{ path, files, animal: { name,
-  // bytes, savedBytes }, description, errors, warnings, edited }], unused }.
+  // bytes, savedBytes }, description, errors, warnings, edited }], unused,
+  // unpairable } (see pairPack).
   async function checkPack(found, check) {
-    const { entries, unused } = ns.pairing.pairPack(found);
+    const { entries, unused, unpairable } = ns.pairing.pairPack(found);
     const checked = await Promise.all(entries.map(async (entry) => {
       const animal = await ns.fileInput.readFile(entry.animal);
       const description = entry.description ? await ns.fileInput.readFile(entry.description) : null;
@@ -20,7 +21,7 @@
       return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
                ...ns.reportView.countFindings(result.report), edited: false };
     }));
-    return { entries: checked.sort(worstFirst), unused };
+    return { entries: checked.sort(worstFirst), unused, unpairable };
   }
 
   ns.pack = { checkPack };

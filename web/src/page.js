@@ -101,7 +101,7 @@
     describeFile(animal, shown.linkedLines);
     $("results").hidden = false;
     const withDescription = description ? ` with ${description.name}` : "";
-    const ignored = unused && unused.length > 0 ? ` (not used: ${unused.map((f) => f.name).join(", ")})` : "";
+    const ignored = notUsed(unused);
     setStatus(result.failed
       ? `${animal.name} could not be read to its end.`
       : `Checked ${animal.name}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: ` +
@@ -119,7 +119,7 @@
 
   // The edited file's bytes, checked; a character the encoding cannot
   // hold (one an input method put there) stops it, and Save with it.
-  function checkEdited() {
+  function checkEdited(unused = []) {
     pause = null;
     const { animal } = state;
     if (!animal) return;
@@ -134,7 +134,7 @@
     }
     editorMessage("");
     animal.bytes = ns.editedFile.bytesOf(animal.file);
-    checkAndShow({ opened: false });
+    checkAndShow({ opened: false, unused });
     timings.recheckMs = performance.now() - started;
   }
 
@@ -159,7 +159,7 @@
     const found = await choice.pack;
     flushTyping();
     if (!mayDropPack()) return;
-    const { entries, unused } = await ns.pack.checkPack(found, checker.check);
+    const { entries, unused, unpairable } = await ns.pack.checkPack(found, checker.check);
     state.pack = entries;
     // A file of the old pack that is open stays open, as a file of its own.
     state.current = null;
@@ -168,7 +168,9 @@
     const described = state.pack.filter((entry) => entry.description).length;
     $("pack-note").textContent = `${plural(state.pack.length, "animal file")}, ${described} with a description, ` +
       "worst first. Choose one to see its report and edit it." +
-      (unused.length > 0 ? ` Not used: ${unused.map((f) => f.name).join(", ")}.` : "");
+      (unpairable.length > 0 ? ` Not paired, as files of the same name came without their folders (drop the ` +
+                               `folders to pair them): ${namesOf(unpairable)}.` : "") +
+      (unused.length > 0 ? ` Not used: ${namesOf(unused)}.` : "");
     timings.packMs = performance.now() - choice.since;
     setStatus(`Checked ${plural(state.pack.length, "animal file")}.`);
     document.body.dataset.packs = String(Number(document.body.dataset.packs ?? 0) + 1);
@@ -190,8 +192,17 @@
     checkAndShow({ opened: true });
   }
 
+  const namesOf = (files) => files.map((f) => f.name).join(", ");
+  const notUsed = (unused) => (unused && unused.length > 0 ? ` (not used: ${namesOf(unused)})` : "");
+
   async function applyChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
+    if ("refused" in choice) {
+      const [one, ...more] = choice.refused;
+      setStatus(`${more.length > 0 ? namesOf(choice.refused) : one.name}: not opened, as the page opens only ` +
+                "animal files (.uca or .ai) and descriptions (.txt).");
+      return;
+    }
     if ("animal" in choice) flushTyping();
     if ("animal" in choice && !mayReplace()) return;
     if ("animal" in choice) {
@@ -207,10 +218,10 @@
       clearTimeout(pause);
       pause = null;
       // A new description checks the file as the editor holds it now.
-      if (!("animal" in choice)) checkEdited();
+      if (!("animal" in choice)) checkEdited(choice.unused);
       else checkAndShow({ opened: true, unused: choice.unused });
     } else if (state.description) {
-      setStatus(`Description ${state.description.name} chosen; now choose the animal file.`);
+      setStatus(`Description ${state.description.name} chosen${notUsed(choice.unused)}; now choose the animal file.`);
     }
   }
 
@@ -256,7 +267,7 @@
   view.watchEdits((edit, restoring) => {
     if (state.animal) ns.editedFile.replace(state.animal.file, edit, restoring);
     clearTimeout(pause);
-    pause = setTimeout(() => enqueue(checkEdited), kPauseMs);
+    pause = setTimeout(() => enqueue(() => checkEdited()), kPauseMs);
   });
   view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character) => {
     editorMessage(`${ns.textCodec.nameOf(character)} was not typed: ` +

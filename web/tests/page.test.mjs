@@ -50,6 +50,7 @@ async function shownAndDecoded(page, bytes) {
   }, Buffer.from(bytes).toString("base64"));
 }
 
+const status = (page) => page.$eval("#status", (line) => line.textContent);
 const shownCounts = (page) => page.$$eval("#counts .count strong", (numbers) => numbers.map((n) => Number(n.textContent)));
 
 function countsIn(report) {
@@ -123,14 +124,46 @@ describe("page", () => {
       assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
       assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
     }
-    // Neither named .txt: the .uca one is the animal file.
+    // Only a .txt is a description: a file of the same stem that is not is left out, and said to be.
     const otter = goldenCases().find((c) => c.name === "sea_otter");
-    await oneCheck(page, () => dropFiles(page, [{ name: "sea_otter.desc", bytes: readFileSync(otter.description) },
-                                                { name: "sea_otter.uca", bytes: readFileSync(otter.animal) }]));
-    assert.ok((await savedReport(page)).bytes.equals(otter.expected), "sea_otter.desc before sea_otter.uca");
+    for (const other of ["sea_otter.desc", "sea_otter.png"]) {
+      await oneCheck(page, () => dropFiles(page, [{ name: other, bytes: readFileSync(otter.description) },
+                                                  { name: "sea_otter.uca", bytes: readFileSync(otter.animal) }]));
+      assert.ok((await savedReport(page)).bytes.equals(nativeReport(otter.animal, null)), `${other} is not used`);
+      assert.match(await status(page), new RegExp(`^Checked sea_otter\\.uca \\(not used: ${other.replace(".", "\\.")}\\)`));
+    }
     // One file dropped alone is checked alone.
     await oneCheck(page, () => dropFiles(page, [animal]));
     assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)));
+    // A .txt alone is the description of the file open, whichever way it comes.
+    await oneCheck(page, () => dropFiles(page, [description]));
+    assert.ok((await savedReport(page)).bytes.equals(example.expected), "a .txt dropped alone describes the file open");
+    await oneCheck(page, () => page.click("#clear-description"));
+    await oneCheck(page, () => choose(page, "input#animal", example.description));
+    assert.ok((await savedReport(page)).bytes.equals(example.expected), "a .txt chosen as the animal file describes it");
+    assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
+    // Anything else alone is not opened, and the page says so; what was open stays.
+    const checks = await page.$eval("body", (body) => body.dataset.checks);
+    await dropFiles(page, [{ name: "README", bytes: Buffer.from("Read me.\n") }]);
+    await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("README"));
+    assert.equal(await status(page), "README: not opened, as the page opens only animal files (.uca or .ai) and " +
+                                     "descriptions (.txt).");
+    assert.equal(await page.$eval("body", (body) => body.dataset.checks), checks, "no check");
+    assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
+    assert.ok((await savedReport(page)).bytes.equals(example.expected));
+    await expectPageFine(page);
+  });
+
+  it("takes a description dropped before any animal file, and waits for the animal file", async () => {
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    const page = await chromium.open();
+    await dropFiles(page, [{ name: "red_panda.txt", bytes: readFileSync(example.description) }]);
+    await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Description"));
+    assert.equal(await status(page), "Description red_panda.txt chosen; now choose the animal file.");
+    await oneCheck(page, () => dropFiles(page, [{ name: "red_panda.uca", bytes: readFileSync(example.animal) }]));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)),
+              "an animal file dropped alone is checked alone");
     await expectPageFine(page);
   });
 
