@@ -41,25 +41,51 @@
   async function filesIn(entry, into) {
     if (entry.isFile) {
       into.push({ file: await entryFile(entry), path: entry.fullPath.replace(/^\//, "") });
-      return;
+      return into;
     }
     const reader = entry.createReader();
     for (let batch = await readBatch(reader); batch.length > 0; batch = await readBatch(reader)) {
       await Promise.all(batch.map((child) => filesIn(child, into)));
     }
+    return into;
   }
 
-  // The entries of a drop must be taken while the drop event lasts; the
-  // files in them can be read afterwards. Null when it is no pack.
+  // The same through a file system handle, under path.
+  async function filesInHandle(handle, path, into) {
+    if (handle.kind === "file") {
+      into.push({ file: await handle.getFile(), path });
+      return into;
+    }
+    for await (const child of handle.values()) await filesInHandle(child, `${path}/${child.name}`, into);
+    return into;
+  }
+
+  // The entries and handles of a drop must be taken while the drop event
+  // lasts; the files in them can be read afterwards. Chromium will not read
+  // a folder's entries in a page opened from disk (file://), so a folder is
+  // read through its handle where the browser has them, and through its
+  // entries where not. Null when it is no pack.
   function packOf(transfer, files) {
-    const entries = Array.from(transfer.items ?? [], (item) =>
-      (item.kind === "file" && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null));
+    const items = Array.from(transfer.items ?? []).filter((item) => item.kind === "file");
+    const entries = items.map((item) => (item.webkitGetAsEntry ? item.webkitGetAsEntry() : null));
     const folder = entries.some((entry) => entry?.isDirectory);
     if (!folder && ns.pairing.animalCount(files) < 2) return null;
     if (!folder || entries.includes(null)) return Promise.resolve(looseFiles(files));
+    const handles = items.map((item) => (item.getAsFileSystemHandle ? item.getAsFileSystemHandle().catch(() => null) : null));
     return (async () => {
       const found = [];
-      for (const entry of entries) await filesIn(entry, found);
+      for (const [i, entry] of entries.entries()) {
+        const handle = await handles[i];
+        let files = null;
+        if (handle) files = await filesInHandle(handle, handle.name, []).then((part) => part, () => null);
+        if (!files) {
+          files = await filesIn(entry, []).catch((error) => {
+            throw new Error(`The browser did not let the page read ${entry.name} (${error.message}). ` +
+                            "Drop the files in it instead, or choose them with the animal file button.");
+          });
+        }
+        for (const file of files) found.push(file);
+      }
       return found;
     })();
   }

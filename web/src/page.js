@@ -156,7 +156,13 @@
   // Every animal file of the pack is checked and listed, worst first
   // (errors, then warnings, then path); none is opened until chosen.
   async function applyPack(choice) {
-    const found = await choice.pack;
+    let found;
+    try {
+      found = await choice.pack;
+    } catch (error) {
+      setStatus(error.message);
+      return;
+    }
     flushTyping();
     if (!mayDropPack()) return;
     const { entries, unused, unpairable } = await ns.pack.checkPack(found, checker.check);

@@ -2,7 +2,7 @@
 // folder, listed with each one's counts worst first, descriptions paired by
 // name; choosing one opens it with its report, and its edits stay with it.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -149,6 +149,48 @@ describe("pack", () => {
     await oneCheck(page, async () => (await page.$("input#animal")).uploadFile(aDescription, a));
     assert.ok((await savedReport(page)).bytes.equals(nativeReport(a, aDescription)), "a.uca with A.txt");
     assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["A.txt"]);
+    await expectPageFine(page);
+  });
+
+  it("reads a folder really dragged onto the page opened from disk", async () => {
+    // Chromium will not read a folder's entries on file://: a real drag
+    // (through the DevTools protocol, as the browser's own drag would come).
+    const folder = join(scratch, "dragged");
+    mkdirSync(join(folder, "sub"), { recursive: true });
+    writeFileSync(join(folder, "a.uca"), "cSickChance = 104\n");
+    writeFileSync(join(folder, "a.txt"), "Described.");
+    writeFileSync(join(folder, "sub", "b.uca"), "cName = B\n");
+    const page = await chromium.open();
+    assert.match(page.url(), /^file:/);
+    const session = await page.createCDPSession();
+    await onePack(page, async () => {
+      const data = { items: [], files: [folder], dragOperationsMask: 1 };
+      for (const type of ["dragEnter", "dragOver", "drop"]) {
+        await session.send("Input.dispatchDragEvent", { type, x: 200, y: 150, data });
+      }
+    });
+    const shown = await listed(page);
+    assert.deepEqual(shown.map((s) => [s.path, s.description]).sort(), [["dragged/a.uca", "a.txt"], ["dragged/sub/b.uca", null]]);
+    await choose(page, "dragged/a.uca");
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(join(folder, "a.uca"), join(folder, "a.txt"))));
+    await expectPageFine(page);
+  });
+
+  it("says so when the browser does not let it read a dropped folder", async () => {
+    const page = await chromium.open();
+    await page.evaluate(() => {
+      const folder = {
+        isFile: false, isDirectory: true, fullPath: "/locked", name: "locked",
+        createReader: () => ({ readEntries: (done, fail) => setTimeout(() => fail(new DOMException("No access.", "SecurityError")), 0) }),
+      };
+      const transfer = { types: ["Files"], files: [], items: [{ kind: "file", webkitGetAsEntry: () => folder }] };
+      const drop = new Event("drop", { bubbles: true, cancelable: true });
+      Object.defineProperty(drop, "dataTransfer", { value: transfer });
+      document.getElementById("drop-zone").dispatchEvent(drop);
+    });
+    await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("The browser"));
+    assert.equal(await page.$eval("#status", (s) => s.textContent), "The browser did not let the page read locked " +
+      "(No access.). Drop the files in it instead, or choose them with the animal file button.");
     await expectPageFine(page);
   });
 
