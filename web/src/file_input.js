@@ -80,8 +80,10 @@
         if (handle) files = await filesInHandle(handle, handle.name, []).then((part) => part, () => null);
         if (!files) {
           files = await filesIn(entry, []).catch((error) => {
-            throw new Error(`The browser did not let the page read ${entry.name} (${error.message}). ` +
-                            "Drop the files in it instead, or choose them with the animal file button.");
+            const told = new Error(`The browser did not let the page read ${entry.name}`);
+            told.parts = [ns.names.said`The browser did not let the page read ${ns.names.name(entry.name)} (${error.message}). `,
+                          "Drop the files in it instead, or choose them with the animal file button."];
+            throw told;
           });
         }
         for (const file of files) found.push(file);

@@ -17,8 +17,9 @@
       part.textContent = plural(count, kind);
       counts.append(part);
     }
-    item.querySelector(".pack-edited").textContent = entry.edited ? " (edited, not saved)"
-      : entry.animal?.downloadedAs ? ` (downloaded as ${entry.animal.downloadedAs})` : "";
+    const { name, said } = ns.names;
+    ns.names.fill(item.querySelector(".pack-edited"), entry.edited ? " (edited, not saved)"
+      : entry.animal?.downloadedAs ? said` (downloaded as ${name(entry.animal.downloadedAs)})` : "");
   }
 
   // entries: [{ path, description, errors, warnings }]; onChoose(index).
@@ -34,10 +35,10 @@
       button.dataset.index = String(index);
       const name = document.createElement("span");
       name.className = "pack-name";
-      name.textContent = entry.path;
+      ns.names.appendName(name, entry.path);
       const described = document.createElement("span");
       described.className = "pack-description";
-      described.textContent = entry.description ? ` with ${entry.description.name}` : "";
+      if (entry.description) ns.names.fill(described, [" with ", ns.names.name(entry.description.name)]);
       const edited = document.createElement("span");
       edited.className = "pack-edited";
       const counts = document.createElement("span");

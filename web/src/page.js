@@ -25,7 +25,9 @@
   const view = ns.fileView.create($("file-view"));
 
   const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
-  const setStatus = (text) => { $("status").textContent = text; };
+  const { name, said, listOf } = ns.names;
+  // text: a string, or parts with names in them (see names.js).
+  const setStatus = (text) => ns.names.fill($("status"), text);
 
   function sameBytes(a, b) {
     if (a.length !== b.length) return false;
@@ -74,8 +76,9 @@
   // The page cannot see whether the browser saved a download, only that it
   // was handed over: so it says under which name, and claims no more.
   function showFileName(animal) {
-    const said = isEdited() ? " (edited, not saved)" : animal.downloadedAs ? ` (downloaded as ${animal.downloadedAs})` : "";
-    $("file-name").textContent = animal.name + said;
+    const shown = isEdited() ? [" (edited, not saved)"]
+      : animal.downloadedAs ? said` (downloaded as ${name(animal.downloadedAs)})` : [];
+    ns.names.fill($("file-name"), [name(animal.name), ...shown]);
   }
 
   function describeFile(animal, linkedLines) {
@@ -100,12 +103,12 @@
     else view.showMarks(shown.linkedLines);
     describeFile(animal, shown.linkedLines);
     $("results").hidden = false;
-    const withDescription = description ? ` with ${description.name}` : "";
+    const withDescription = description ? said` with ${name(description.name)}` : "";
     const ignored = notUsed(unused);
     setStatus(result.failed
-      ? `${animal.name} could not be read to its end.`
-      : `Checked ${animal.name}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: ` +
-        `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}.`);
+      ? said`${name(animal.name)} could not be read to its end.`
+      : [said`Checked ${name(animal.name)}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: `,
+         `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}.`]);
     if (state.current !== null) {
       const entry = state.pack[state.current];
       Object.assign(entry, { errors: shown.errors, warnings: shown.warnings, edited: isEdited() });
@@ -149,7 +152,7 @@
   // Edits not saved go only when the user says so; those of a file in the
   // pack stay with it while it is not open.
   const mayReplace = () => !isEdited() || state.current !== null ||
-    window.confirm(`${state.animal.name} has edits that are not saved. Open the other file all the same?`);
+    window.confirm(`${ns.names.plainName(state.animal.name)} has edits that are not saved. Open the other file all the same?`);
   const mayDropPack = () => !anyEdited() ||
     window.confirm("Some files have edits that are not saved. Open the new files all the same?");
 
@@ -160,7 +163,7 @@
     try {
       found = await choice.pack;
     } catch (error) {
-      setStatus(error.message);
+      setStatus(error.parts ?? error.message);
       return;
     }
     flushTyping();
@@ -172,11 +175,11 @@
     ns.packView.renderPack($("pack-list"), state.pack, (index) => enqueue(() => openEntry(index)));
     $("pack").hidden = false;
     const described = state.pack.filter((entry) => entry.description).length;
-    $("pack-note").textContent = `${plural(state.pack.length, "animal file")}, ${described} with a description, ` +
-      "worst first. Choose one to see its report and edit it." +
-      (unpairable.length > 0 ? ` Not paired, as files of the same name came without their folders (drop the ` +
-                               `folders to pair them): ${namesOf(unpairable)}.` : "") +
-      (unused.length > 0 ? ` Not used: ${namesOf(unused)}.` : "");
+    ns.names.fill($("pack-note"), [`${plural(state.pack.length, "animal file")}, ${described} with a description, ` +
+      "worst first. Choose one to see its report and edit it.",
+      unpairable.length > 0 ? [" Not paired, as files of the same name came without their folders (drop the ",
+                               said`folders to pair them): ${namesOf(unpairable)}.`] : "",
+      unused.length > 0 ? said` Not used: ${namesOf(unused)}.` : ""]);
     timings.packMs = performance.now() - choice.since;
     setStatus(`Checked ${plural(state.pack.length, "animal file")}.`);
     document.body.dataset.packs = String(Number(document.body.dataset.packs ?? 0) + 1);
@@ -198,15 +201,15 @@
     checkAndShow({ opened: true });
   }
 
-  const namesOf = (files) => files.map((f) => f.name).join(", ");
-  const notUsed = (unused) => (unused && unused.length > 0 ? ` (not used: ${namesOf(unused)})` : "");
+  const namesOf = (files) => listOf(files.map((f) => f.name));
+  const notUsed = (unused) => (unused && unused.length > 0 ? said` (not used: ${namesOf(unused)})` : "");
 
   async function applyChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
     if ("refused" in choice) {
       const [one, ...more] = choice.refused;
-      setStatus(`${more.length > 0 ? namesOf(choice.refused) : one.name}: not opened, as the page opens only ` +
-                "animal files (.uca or .ai) and descriptions (.txt).");
+      setStatus([said`${more.length > 0 ? namesOf(choice.refused) : name(one.name)}: not opened, as the page opens `,
+                 "only animal files (.uca or .ai) and descriptions (.txt)."]);
       return;
     }
     if ("animal" in choice) flushTyping();
@@ -227,13 +230,13 @@
       if (!("animal" in choice)) checkEdited(choice.unused);
       else checkAndShow({ opened: true, unused: choice.unused });
     } else if (state.description) {
-      setStatus(`Description ${state.description.name} chosen${notUsed(choice.unused)}; now choose the animal file.`);
+      setStatus(said`Description ${name(state.description.name)} chosen${notUsed(choice.unused)}; now choose the animal file.`);
     }
   }
 
   function showLine(number) {
     const found = view.goToLine(number);
-    setStatus(found ? `Line ${number} of ${state.animal.name} is highlighted.` : `The file has no line ${number}.`);
+    setStatus(found ? said`Line ${number} of ${name(state.animal.name)} is highlighted.` : `The file has no line ${number}.`);
   }
 
   let queue = ns.checker.loadChecker().then((loaded) => {
@@ -295,7 +298,8 @@
     state.animal.savedBytes = state.animal.bytes;
     state.animal.downloadedAs = $("save-animal").download;
     showFileName(state.animal);
-    setStatus(`${state.animal.name} was downloaded as ${state.animal.downloadedAs}: the browser puts it with its downloads.`);
+    setStatus([said`${name(state.animal.name)} was downloaded as ${name(state.animal.downloadedAs)}: `,
+               "the browser puts it with its downloads."]);
     if (state.current !== null) {
       state.pack[state.current].edited = false;
       ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
@@ -303,7 +307,7 @@
   });
 
   $("save-report").addEventListener("click", () => {
-    setStatus(`The report was downloaded as ${$("save-report").download}: the browser puts it with its downloads.`);
+    setStatus(said`The report was downloaded as ${name($("save-report").download)}: the browser puts it with its downloads.`);
   });
 
   $("report").addEventListener("click", (event) => {

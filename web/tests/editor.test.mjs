@@ -287,7 +287,7 @@ describe("editor", () => {
     assert.ok(!(await savedAnimal(page)).bytes.equals(saved.bytes), "edited");
     await oneCheck(page, () => choose(page, "input#animal", example.animal));
     assert.deepEqual(page.dialogs.map((d) => d.type), ["confirm"]);
-    assert.match(page.dialogs[0].message, /new_animal\.uca has edits that are not saved/);
+    assert.match(page.dialogs[0].message, /^\u2068new_animal\.uca\u2069 has edits that are not saved/);
     await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
     await expectPageFine(page);
   });

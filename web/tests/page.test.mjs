@@ -50,6 +50,13 @@ async function shownAndDecoded(page, bytes) {
   }, Buffer.from(bytes).toString("base64"));
 }
 
+// Drops files that make a pack, and waits for its list.
+async function onePackOf(page, files) {
+  const before = await page.$eval("body", (body) => Number(body.dataset.packs ?? 0));
+  await dropFiles(page, files);
+  await page.waitForFunction((n) => Number(document.body.dataset.packs ?? 0) > n, {}, before);
+}
+
 const status = (page) => page.$eval("#status", (line) => line.textContent);
 const shownCounts = (page) => page.$$eval("#counts .count strong", (numbers) => numbers.map((n) => Number(n.textContent)));
 
@@ -242,6 +249,38 @@ describe("page", () => {
     assert.equal(await page.$eval("#editor", (text) => text.value), "cName = Caf\u00e9 \u20ac\n");
     assert.match(await page.$eval("#file-note", (note) => note.textContent), /Windows-1252/);
     assert.match(await page.$eval("#report", (report) => report.textContent), /\nCaf\u00e9 \u20ac description:\n/);
+    await expectPageFine(page);
+  });
+
+  it("shows names that hold a right-to-left override isolated, the override as a symbol", async () => {
+    const evil = "evil\u202etxt.uca";
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch(evil, "cName = Evil\n")));
+    const isolated = (selector) => page.$eval(selector, (element) => {
+        const name = element.querySelector("bdi.name");
+        const glyph = name.querySelector(".control")?.dataset.glyph;
+        // Where the first and last characters after the override are drawn.
+        const after = name.querySelector(".control").nextSibling;
+        const at = (offset) => {
+          const range = document.createRange();
+          range.setStart(after, offset);
+          range.setEnd(after, offset + 1);
+          return range.getBoundingClientRect().left;
+        };
+        const sentence = element.getBoundingClientRect().left;
+        return { text: name.textContent, glyph, inOrder: at(0) < at(after.length - 1),
+                 nameAfterStart: name.getBoundingClientRect().left > sentence };
+      });
+    const expected = { text: evil, glyph: "RLO", inOrder: true, nameAfterStart: true };
+    assert.deepEqual(await isolated("#status"), expected, "the status line");
+    assert.deepEqual(await isolated("#file-name"), { ...expected, nameAfterStart: false }, "the file's name");
+    await onePackOf(page, [{ name: evil, bytes: Buffer.from("cName = Evil\n") }, { name: "b.uca", bytes: Buffer.from("") }]);
+    assert.deepEqual(await isolated(`#pack-list li[data-path="${evil}"] .pack-name`), { ...expected, nameAfterStart: false },
+                     "the pack's list");
+    // A name the browser would change is offered as it will be saved.
+    await page.click(`#pack-list li[data-path="${evil}"] button`);
+    await page.waitForFunction(() => document.getElementById("file-name").textContent.startsWith("evil"));
+    assert.equal((await savedReport(page, "a#save-animal")).download, "evil_txt.uca");
     await expectPageFine(page);
   });
 
