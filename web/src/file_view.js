@@ -115,17 +115,27 @@
       return true;
     }
 
-    // onRefuse(character) for an insertion that holds a character the
-    // file's encoding (from encodingNow) cannot hold: it is not inserted,
-    // so the text and the browser's undo history stay as they were.
+    // onRefuse(character, how) for an insertion that holds a character the
+    // file's encoding (from encodingNow) cannot hold, how being "typed",
+    // "pasted" or "dropped": it is not inserted, so the text and the
+    // browser's undo history stay as they were. A paste and a drop are
+    // stopped at their own events too, which always carry their text (the
+    // input event of a paste need not).
     function refuseOutside(encodingNow, onRefuse) {
-      editor.addEventListener("beforeinput", (event) => {
-        if (!inserting.has(event.inputType)) return;
-        const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-        const refused = ns.textCodec.refusedIn(text.replace(/[\r\n]/g, ""), encodingNow());
+      const refusedIn = (text) => ns.textCodec.refusedIn(text.replace(/[\r\n]/g, ""), encodingNow());
+      const stop = (event, text, how) => {
+        const refused = refusedIn(text ?? "");
         if (refused === null) return;
         event.preventDefault();
-        onRefuse(refused);
+        event.stopImmediatePropagation();
+        onRefuse(refused, how);
+      };
+      editor.addEventListener("paste", (event) => stop(event, event.clipboardData?.getData("text/plain"), "pasted"));
+      editor.addEventListener("drop", (event) => stop(event, event.dataTransfer?.getData("text/plain"), "dropped"));
+      editor.addEventListener("beforeinput", (event) => {
+        if (!inserting.has(event.inputType)) return;
+        const how = event.inputType === "insertFromPaste" ? "pasted" : event.inputType === "insertFromDrop" ? "dropped" : "typed";
+        stop(event, event.data ?? event.dataTransfer?.getData("text/plain"), how);
       });
     }
 

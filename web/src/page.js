@@ -38,10 +38,16 @@
   const editedOf = (animal) => animal.file !== undefined && !sameBytes(animal.bytes, animal.savedBytes);
   const anyEdited = () => isEdited() || state.pack.some((entry) => editedOf(entry.animal));
 
-  function editorMessage(text) {
-    $("editor-message").textContent = text;
-    $("editor-message").hidden = text === "";
+  // Over the editor: what was last refused (until the next edit goes in),
+  // and a line the file's encoding cannot hold (until the next check).
+  const editorMessages = { refused: "", unwritable: "" };
+  function editorMessage(kind, text) {
+    editorMessages[kind] = text;
+    const shown = [editorMessages.refused, editorMessages.unwritable].filter((t) => t !== "").join(" ");
+    $("editor-message").textContent = shown;
+    $("editor-message").hidden = shown === "";
   }
+  const clearEditorMessages = () => { editorMessage("refused", ""); editorMessage("unwritable", ""); };
 
   const readFile = ns.fileInput.readFile;
 
@@ -131,11 +137,13 @@
     const refused = ns.editedFile.firstRefused(animal.file);
     if (refused) {
       ns.reportActions.withdrawDownload($("save-animal"));
-      editorMessage(`Line ${refused.line} holds ${ns.textCodec.nameOf(refused.character)}, which ` +
-                    `${ns.decoding.label[animal.file.encoding]} cannot hold: take it out to check and save the file.`);
+      const held = `${ns.textCodec.nameOf(refused.character)}, which ${ns.decoding.label[animal.file.encoding]} cannot hold`;
+      editorMessage("unwritable", `Line ${refused.line} holds ${held}: take it out to check and save the file.`);
+      setStatus([said`Not checked: line ${refused.line} of ${name(animal.name)} holds ${held}. `,
+                 "The report is of the file before that."]);
       return;
     }
-    editorMessage("");
+    editorMessage("unwritable", "");
     animal.bytes = ns.editedFile.bytesOf(animal.file);
     checkAndShow({ opened: false, unused });
     timings.recheckMs = performance.now() - started;
@@ -197,7 +205,7 @@
     ns.fileInput.showInChooser($("description"), entry.files.description);
     $("clear-description").hidden = state.description === null;
     ns.packView.markCurrent($("pack-list"), index);
-    editorMessage("");
+    clearEditorMessages();
     checkAndShow({ opened: true });
   }
 
@@ -223,7 +231,7 @@
     $("clear-description").hidden = state.description === null;
     if ("description" in choice && state.current !== null) state.pack[state.current].description = state.description;
     if (state.animal) {
-      if ("animal" in choice) editorMessage("");
+      if ("animal" in choice) clearEditorMessages();
       clearTimeout(pause);
       pause = null;
       // A new description checks the file as the editor holds it now.
@@ -275,12 +283,16 @@
   // Each edit changes the file's lines at once; the check waits for a pause.
   view.watchEdits((edit, restoring) => {
     if (state.animal) ns.editedFile.replace(state.animal.file, edit, restoring);
+    editorMessage("refused", "");
     clearTimeout(pause);
     pause = setTimeout(() => enqueue(() => checkEdited()), kPauseMs);
   });
-  view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character) => {
-    editorMessage(`${ns.textCodec.nameOf(character)} was not typed: ` +
-                  `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it.`);
+  view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character, how) => {
+    const encoding = `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it`;
+    const text = how === "typed" ? `${ns.textCodec.nameOf(character)} was not typed: ${encoding}.`
+      : `The ${how === "pasted" ? "paste" : "drop"} was not put in: it holds ${ns.textCodec.nameOf(character)}, and ${encoding}.`;
+    editorMessage("refused", text);
+    setStatus(text);
   });
 
   // Nothing is kept anywhere, so leaving with edits not saved loses them.

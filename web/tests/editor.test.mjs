@@ -258,6 +258,8 @@ describe("editor", () => {
     await page.waitForFunction(() => !document.getElementById("editor-message").hidden &&
                                      document.getElementById("editor-message").textContent.includes("U+0100"));
     assert.match(await message(page), /Line 1 holds \u0100 \(U\+0100\), which Windows-1252 cannot hold/);
+    assert.equal(await page.$eval("#status", (s) => s.textContent), "Not checked: line 1 of refuse.uca holds \u0100 " +
+                 "(U+0100), which Windows-1252 cannot hold. The report is of the file before that.");
     assert.equal(await page.$eval("a#save-animal", (link) => [link.hasAttribute("href"), link.ariaDisabled].join()), "false,true");
     await afterTyping(page, () => page.$eval("#editor", (editor) => {
       editor.setRangeText("", 0, 1);
@@ -270,6 +272,51 @@ describe("editor", () => {
     await cursorAfter(page, "Caf\u00e9");
     await afterTyping(page, () => page.keyboard.type("\u2713"));
     assert.equal((await savedAnimal(page)).bytes.toString("utf8"), "cName = Caf\u00e9\u2713\n");
+    await expectPageFine(page);
+  });
+
+  it("tells of every refusal, a character typed quickly after another or a paste, and refuses a paste whole", async () => {
+    const bytes = latin1("cName = Caf\xe9\r\nv = 1\r\n");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("refuse-quick.uca", bytes)));
+    await cursorAfter(page, "v = 1");
+    // The check of the first key comes after the refusal, and leaves its message.
+    await afterTyping(page, () => page.keyboard.type("2\u2713"));
+    assert.match(await message(page), /^\u2713 \(U\+2713\) was not typed: Windows-1252, the encoding of this file, cannot hold it\.$/);
+    await expectSaved(page, latin1("cName = Caf\xe9\r\nv = 12\r\n"), "refuse-quick.uca");
+    // A paste through the clipboard, copied from the page itself.
+    await page.evaluate(() => {
+      const scratch = document.createElement("textarea");
+      scratch.id = "scratch";
+      scratch.value = "3 \u2713 4";
+      document.body.append(scratch);
+      scratch.select();
+    });
+    await page.focus("#scratch");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("c");
+    await page.keyboard.up("Control");
+    await cursorAfter(page, "v = 12");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("v");
+    await page.keyboard.up("Control");
+    const refusedPaste = /^The paste was not put in: it holds \u2713 \(U\+2713\), and Windows-1252, the encoding of this file, cannot hold it\.$/;
+    assert.match(await message(page), refusedPaste);
+    assert.match(await page.$eval("#status", (s) => s.textContent), refusedPaste);
+    assert.equal(await editorText(page), "cName = Caf\u00e9\nv = 12\n", "nothing of the paste went in");
+    // A paste event is stopped by its own text, whatever its input event carries.
+    await afterTyping(page, () => page.keyboard.type("5"));
+    assert.equal(await message(page), "", "the next key that goes in takes the message away");
+    const stopped = await page.$eval("#editor", (editor) => {
+      const data = new DataTransfer();
+      data.setData("text/plain", "\u0100");
+      const paste = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+      editor.dispatchEvent(paste);
+      return paste.defaultPrevented;
+    });
+    assert.ok(stopped, "the paste event is stopped");
+    assert.match(await message(page), /^The paste was not put in: it holds \u0100 \(U\+0100\)/);
+    await expectSaved(page, latin1("cName = Caf\xe9\r\nv = 125\r\n"), "refuse-quick.uca");
     await expectPageFine(page);
   });
 
