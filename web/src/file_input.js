@@ -15,9 +15,19 @@
   // The file each chooser shows, to show again when a choice is refused.
   const shown = new WeakMap();
 
+  // What a chooser holds, in the page's own words beside its button
+  // (#ID-chosen): the name of its file, or how many it holds.
+  function showChosen(input, files = input.files) {
+    const chosen = input.ownerDocument.getElementById(`${input.id}-chosen`);
+    if (!chosen) return;
+    if (files.length === 1) ns.names.fill(chosen, [ns.names.name(files[0].name)]);
+    else chosen.textContent = files.length === 0 ? "No file chosen" : `${files.length} files`;
+  }
+
   // Shows a dropped file in its chooser too, so the page tells one story.
   function showInChooser(input, file) {
     shown.set(input, file ?? null);
+    showChosen(input, file ? [file] : []);
     if (!file) { input.value = ""; return; }
     try {
       const transfer = new DataTransfer();
@@ -111,6 +121,7 @@
     const inputs = { animalInput, descriptionInput };
     animalInput.addEventListener("change", () => {
       const files = animalInput.files;
+      showChosen(animalInput);
       if (ns.pairing.animalCount(files) > 1) {
         onChoice({ pack: Promise.resolve(looseFiles(files)), since: performance.now() });
       } else if (files.length === 1 && ns.pairing.isAnimalName(files[0].name)) {
@@ -125,6 +136,7 @@
     descriptionInput.addEventListener("change", () => {
       const file = descriptionInput.files.length > 0 ? descriptionInput.files[0] : null;
       shown.set(descriptionInput, file);
+      showChosen(descriptionInput);
       onChoice({ description: file });
     });
     clearButton.addEventListener("click", () => {

@@ -24,22 +24,32 @@
     return mark;
   }
 
-  // "1\n2\n…", the marked numbers in elements of their own with a symbol.
-  function fillNumbers(column, count, markedLines) {
+  // "1\n2\n…" for rows 1 to count, the row after a last line break left
+  // unnumbered (it is no line of the file, and the note counts none); the
+  // marked numbers and the current one in elements of their own, marked
+  // with a symbol, so that their band goes on under the gutter.
+  function fillNumbers(column, { rows, numbered }, markedLines, current) {
     column.replaceChildren();
     let plain = [];
-    for (let number = 1; number <= count; number += 1) {
-      if (!markedLines.has(number)) { plain.push(number); continue; }
-      if (plain.length > 0) column.append(plain.join("\n") + "\n");
+    const flush = (last) => {
+      if (plain.length > 0) column.append(plain.join("\n") + (last ? "" : "\n"));
       plain = [];
-      const marked = column.ownerDocument.createElement("b");
-      marked.textContent = `\u25B2 ${number}`;
-      column.append(marked, number < count ? "\n" : "");
+    };
+    for (let number = 1; number <= rows; number += 1) {
+      const label = number <= numbered ? String(number) : "";
+      const isMarked = markedLines.has(number) && number <= numbered;
+      if (!isMarked && number !== current) { plain.push(label); continue; }
+      flush(false);
+      const special = column.ownerDocument.createElement("b");
+      special.className = [isMarked ? "marked" : "", number === current ? "current" : ""].join(" ").trim();
+      special.textContent = isMarked ? `\u25B2 ${label}` : label;
+      column.append(special, number < rows ? "\n" : "");
     }
-    if (plain.length > 0) column.append(plain.join("\n"));
+    flush(true);
   }
 
-  // Rows of the editor's text and the length of its longest one.
+  // Rows of the editor's text, the length of its longest one, and how many
+  // are lines of the file (not the empty row after a last line break).
   function measure(text) {
     let rows = 1;
     let longest = 0;
@@ -49,7 +59,7 @@
       rows += 1;
       start = end + 1;
     }
-    return { rows, longest: Math.max(longest, text.length - start) };
+    return { rows, numbered: start === text.length ? rows - 1 : rows, longest: Math.max(longest, text.length - start) };
   }
 
   // container: #file-view, holding .file-lines with .numbers and #editor.
@@ -58,14 +68,19 @@
     const numbers = lines.querySelector(".numbers");
     const editor = lines.querySelector("#editor");
     let marked = new Set();
+    let current = 0;
+    let counted = { rows: 0, numbered: 0 };
 
     // Sizes the text area to its text and numbers its rows; the marks stay
     // until the next check, which is what they are about.
     function fit() {
-      const { rows, longest } = measure(editor.value);
+      const { rows, numbered, longest } = measure(editor.value);
       editor.style.height = `calc(${rows} * var(--row))`;
       editor.style.width = `calc(${longest + 2}ch + 1.6rem)`;
-      if (Number(container.dataset.lines) !== rows || numbers.childNodes.length === 0) fillNumbers(numbers, rows, marked);
+      if (counted.rows !== rows || counted.numbered !== numbered || numbers.childNodes.length === 0) {
+        counted = { rows, numbered };
+        fillNumbers(numbers, counted, marked, current);
+      }
       container.dataset.lines = String(rows);
     }
 
@@ -76,7 +91,7 @@
       for (const number of [...markedLines].sort((a, b) => a - b)) {
         if (number <= rows) numbers.before(band(container.ownerDocument, number, "marked"));
       }
-      fillNumbers(numbers, rows, markedLines);
+      fillNumbers(numbers, counted, markedLines, current);
     }
 
     // A new file: its text replaces the editor's, and with it the undo history.
@@ -85,6 +100,7 @@
       known = editor.value;
       editor.scrollTop = 0;
       lines.querySelector(".line-mark.current")?.remove();
+      current = 0;
       container.scrollTop = 0;
       container.scrollLeft = 0;
       numbers.replaceChildren();
@@ -92,9 +108,14 @@
       showMarks(markedLines);
     }
 
+    function showCurrentNumber(number) {
+      current = number;
+      fillNumbers(numbers, counted, marked, current);
+    }
+
     // Highlights line number and scrolls it into view; false when there is no such line.
     function goToLine(number) {
-      if (number < 1 || number > Number(container.dataset.lines)) return false;
+      if (number < 1 || number > counted.numbered) return false;
       let current = lines.querySelector(".line-mark.current");
       if (!current) {
         current = band(container.ownerDocument, number, "current");
@@ -104,6 +125,7 @@
       numbers.before(current);
       current.dataset.fileLine = String(number);
       current.style.setProperty("--line", String(number));
+      showCurrentNumber(number);
       // Centre the line in the file view, and move the window only as far as
       // it takes to show the file view, so that the report stays in sight.
       container.scrollTop = current.offsetTop - (container.clientHeight - current.offsetHeight) / 2;

@@ -49,14 +49,37 @@
       fragment.append(item);
     });
     list.replaceChildren(fragment);
+    const window = list.ownerDocument.defaultView;
+    window.requestAnimationFrame(() => fitRows(list));
+    if (!watched.has(list)) window.addEventListener("resize", () => fitRows(list));
+    watched.add(list);
     list.onclick = (event) => {
       const button = event.target.closest("button.pack-entry");
       if (button) onChoose(Number(button.dataset.index));
     };
   }
 
+  const watched = new WeakSet();
+
+  // The list shows whole rows: its height is cut at the last row that
+  // fits in the height the style allows it (a row cut in half reads as a
+  // fault, and hides that row's counts).
+  function fitRows(list) {
+    list.style.maxHeight = "";
+    const limit = list.clientHeight;
+    if (list.scrollHeight <= limit) return;
+    let height = 0;
+    for (const item of list.children) {
+      const bottom = item.offsetTop + item.offsetHeight;
+      if (bottom > limit) break;
+      height = bottom;
+    }
+    if (height > 0) list.style.maxHeight = `${height + list.offsetHeight - list.clientHeight}px`;
+  }
+
   function showEntry(list, index, entry) {
     fillCounts(list.children[index], entry);
+    fitRows(list);
   }
 
   function markCurrent(list, index) {
@@ -64,5 +87,5 @@
     if (index !== null) list.children[index].querySelector("button").setAttribute("aria-current", "true");
   }
 
-  ns.packView = { renderPack, showEntry, markCurrent };
+  ns.packView = { renderPack, showEntry, markCurrent, fitRows };
 })((globalThis.AnimalCheck ??= {}));

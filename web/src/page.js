@@ -272,7 +272,9 @@
     const element = $(id);
     return new File([Uint8Array.from(atob(element.textContent.trim()), (c) => c.charCodeAt(0))], element.dataset.name);
   }
-  $("start-template").addEventListener("click", () => {
+  $("start-template").addEventListener("click", (event) => {
+    // The second click of a double click opens nothing more.
+    if (event.detail > 1) return;
     const animal = templateFile("template-animal");
     const description = templateFile("template-description");
     ns.fileInput.showInChooser($("animal"), animal);
@@ -326,6 +328,8 @@
     const link = event.target.closest("a[data-line]");
     if (!link) return;
     event.preventDefault();
+    // Focus scrolled a long line's link sideways, past the margin's symbols.
+    $("report").scrollLeft = 0;
     showLine(Number(link.dataset.line));
   });
 

@@ -112,6 +112,39 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
+  it("keeps the line numbers in sight while typing at the end of a long line, wide and narrow", async () => {
+    const bytes = `cName = Long\n; ${"a long comment ".repeat(30)}\ncFamily = 5300\n`;
+    for (const width of [1280, 390]) {
+      const page = await chromium.open({ width, height: 800 });
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(`long-line-${width}.uca`, bytes)));
+      await cursorAfter(page, "; a long");
+      await page.keyboard.press("End");
+      await afterTyping(page, () => page.keyboard.type(" end"));
+      const seen = await page.$eval("#file-view", (view) => {
+        const box = view.getBoundingClientRect();
+        const gutter = view.querySelector(".numbers").getBoundingClientRect();
+        return { scrolled: view.scrollLeft > 0, gutterAtLeft: Math.abs(gutter.left - box.left) < 2,
+                 gutterClear: gutter.right < box.left + box.width / 2 };
+      });
+      assert.deepEqual(seen, { scrolled: true, gutterAtLeft: true, gutterClear: true }, `${width} px`);
+      // What was typed is in sight, right of the gutter.
+      const caret = await page.$eval("#file-view", (view) => {
+        const editor = view.querySelector("#editor");
+        const probe = document.createElement("span");
+        probe.textContent = "0".repeat(40);
+        view.querySelector(".numbers").append(probe);
+        const column = probe.getBoundingClientRect().width / 40;
+        probe.remove();
+        const line = editor.value.split("\n")[1];
+        const x = editor.getBoundingClientRect().left + parseFloat(getComputedStyle(editor).paddingLeft) + line.length * column;
+        return { x, gutterRight: view.querySelector(".numbers").getBoundingClientRect().right,
+                 right: view.getBoundingClientRect().right };
+      });
+      assert.ok(caret.x > caret.gutterRight && caret.x <= caret.right, `${width} px: the cursor is in sight (${JSON.stringify(caret)})`);
+      await expectPageFine(page);
+    }
+  });
+
   it("re-checks an edited file of a megabyte (measured and printed, not asserted)", async (t) => {
     const block = readFileSync(goldenCases().find((c) => c.name === "red_panda").animal, "latin1").replace(/\n/g, "\r\n");
     const big = latin1(block.repeat(Math.ceil((1 << 20) / block.length)));
@@ -323,18 +356,24 @@ describe("editor", () => {
   it("starts a new animal from the bundled example, and asks before edits that are not saved go", async () => {
     const example = goldenCases().find((c) => c.name === "red_panda");
     const page = await chromium.open();
-    await oneCheck(page, () => page.click("#start-template"));
+    const startAt = () => page.$eval("#start-template", (button) => JSON.stringify(button.getBoundingClientRect()));
+    const before = await startAt();
+    // A double click, as many click a button: one example, and nothing moves under the pointer.
+    await oneCheck(page, () => page.click("#start-template", { count: 2 }));
+    assert.equal(await startAt(), before, "the button stays where it was");
     assert.equal(await editorText(page), readFileSync(example.animal, "utf8"));
-    const saved = await expectSaved(page, readFileSync(example.animal), "new_animal.uca");
+    // Under the example's own names, which its opening comment gives.
+    const saved = await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
     assert.ok((await savedReport(page)).bytes.equals(example.expected), "checked with the example's description");
-    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["new_animal.txt"]);
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
+    assert.equal(await page.$eval("#description-chosen", (n) => n.textContent), "red_panda.txt");
     assert.deepEqual(page.dialogs, [], "nothing to lose yet");
     await cursorAfter(page, "cSickChance = ");
     await afterTyping(page, () => page.keyboard.type("10"));
     assert.ok(!(await savedAnimal(page)).bytes.equals(saved.bytes), "edited");
     await oneCheck(page, () => choose(page, "input#animal", example.animal));
     assert.deepEqual(page.dialogs.map((d) => d.type), ["confirm"]);
-    assert.match(page.dialogs[0].message, /^\u2068new_animal\.uca\u2069 has edits that are not saved/);
+    assert.match(page.dialogs[0].message, /^\u2068red_panda\.uca\u2069 has edits that are not saved/);
     await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
     await expectPageFine(page);
   });

@@ -65,6 +65,12 @@ describe("pack", () => {
     }
     const page = await chromium.open();
     await onePack(page, () => dropFiles(page, files.reverse()));
+    // The list ends at a row's foot, not through a row.
+    await page.waitForFunction(() => {
+      const list = document.getElementById("pack-list");
+      return list.scrollHeight > list.clientHeight && [...list.children].every((item) =>
+        item.offsetTop >= list.clientHeight || item.offsetTop + item.offsetHeight <= list.clientHeight);
+    }, { timeout: 2000 });
     const expected = cases.map((c) => ({ path: basename(c.animal), ...countsIn(c.expected) })).sort(worstFirst);
     const shown = await listed(page);
     assert.deepEqual(shown.map(({ path, errors, warnings }) => ({ path, errors, warnings })), expected);

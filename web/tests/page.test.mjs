@@ -284,6 +284,34 @@ describe("page", () => {
     await expectPageFine(page);
   });
 
+  it("reads right at phone width: report lines as the checker wrapped them, all in sight, counts that agree", async () => {
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    const page = await chromium.open({ width: 390, height: 844 });
+    await chooseDescription(page, example.description);
+    await oneCheck(page, () => choose(page, "input#animal", example.animal));
+    const report = await page.$eval("#report", (box) => {
+      const heights = [...box.querySelectorAll(".line")].map((line) => line.getBoundingClientRect().height);
+      box.scrollTop = box.scrollHeight;
+      const last = box.lastElementChild.getBoundingClientRect();
+      const inside = box.getBoundingClientRect();
+      return { rows: new Set(heights.map(Math.round)).size, lastInSight: last.bottom <= inside.bottom + 0.5,
+               sideways: box.scrollWidth > box.clientWidth };
+    });
+    assert.deepEqual(report, { rows: 1, lastInSight: true, sideways: true },
+                     "every line one row high, the last one in sight, wide lines scrolled sideways");
+    assert.equal(await page.evaluate(() => document.body.innerText.includes("Choose Files")), false);
+    // The note counts the lines the gutter numbers: not the empty row after the last line break.
+    for (const [bytes, lines] of [["a = 1\nb = 2\nc = 3\n", 3], ["a = 1\nb = 2", 2], ["", 0], ["\n", 1]]) {
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(`count-${lines}-${bytes.length}.uca`, bytes)));
+      const note = await page.$eval("#file-note", (n) => n.textContent);
+      assert.match(note, new RegExp(`^${lines} lines?,`), JSON.stringify(bytes));
+      const numbers = await page.$eval("#file-view .numbers", (n) => n.textContent.split("\n"));
+      assert.deepEqual(numbers.filter((n) => n !== ""), Array.from({ length: lines }, (_, i) => String(i + 1)), JSON.stringify(bytes));
+      assert.equal(numbers.length, bytes.split("\n").length, "one row a row of the editor");
+    }
+    await expectPageFine(page);
+  });
+
   it("can be used with the keyboard alone", async () => {
     const page = await chromium.open();
     const reached = [];
