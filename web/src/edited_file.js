@@ -22,31 +22,45 @@
   // Removals kept so that undo, redo and a paste can bring lines back with
   // the bytes and endings they had.
   const kRemembered = 200;
+  const kSearched = 20;  // the latest of them, which a paste looks through
+  // Edits that undo can take back.
+  const kHistory = 5000;
 
   // file: { encoding, bytes (as read), starts (where each line as read
   // starts, and bytes.length after the last), segments, count (lines),
   // newLine, holdsPictures, refused (lines the encoding cannot hold) }
   function openFile(bytes) {
     const encoding = ns.decoding.encodingOf(bytes);
+    // Two passes over the bytes, so that the table of where each line
+    // starts is made once, at its size: the lines and those that end in
+    // CR LF, then where they start and the longest (in bytes; the editor's
+    // width goes by it).
     let count = 1;
     let crlf = 0;
-    for (let at = bytes.indexOf(10); at !== -1; at = bytes.indexOf(10, at + 1)) {
+    for (let at = 0; at < bytes.length; at += 1) {
+      if (bytes[at] !== 10) continue;
       count += 1;
       if (at > 0 && bytes[at - 1] === 13) crlf += 1;
     }
-    const starts = new (bytes.length < 0x7fffffff ? Int32Array : Float64Array)(count + 1);
+    const starts = new Int32Array(count + 1);
+    let longest = 0;
     let line = 1;
-    for (let at = bytes.indexOf(10); at !== -1; at = bytes.indexOf(10, at + 1)) starts[line++] = at + 1;
+    for (let at = 0; at < bytes.length; at += 1) {
+      if (bytes[at] !== 10) continue;
+      longest = Math.max(longest, at - starts[line - 1]);
+      starts[line++] = at + 1;
+    }
+    longest = Math.max(longest, bytes.length - starts[count - 1]);
     starts[count] = bytes.length;
     const endings = count - 1;
     // New lines take the ending most of the file's lines have; a file of
     // one line has none to go by and gets CR LF, as Windows editors write.
     const newLine = endings === 0 ? CRLF : crlf * 2 > endings ? CRLF : LF;
     return {
-      encoding, bytes, starts, segments: [{ first: 0, count }], count, newLine,
+      encoding, bytes, starts, segments: [{ first: 0, count }], count, newLine, longest,
       holdsPictures: encoding === "utf-8" && ns.textCodec.holdsPictures(bytes),
       decode: ns.textCodec.decoder(encoding), encode: ns.textCodec.encoder(encoding),
-      refused: 0, removed: [], found: { segment: 0, line: 0 },
+      refused: 0, removed: [], found: { segment: 0, line: 0 }, undone: [], redone: [],
     };
   }
 
@@ -145,7 +159,7 @@
   function recycler(file) {
     const used = new Set();
     return (text) => {
-      for (let r = file.removed.length - 1; r >= 0; r -= 1) {
+      for (let r = file.removed.length - 1; r >= Math.max(0, file.removed.length - kSearched); r -= 1) {
         const run = file.removed[r];
         if (!run.byText) {
           run.lines = linesOf(file, run.segments);
@@ -195,19 +209,52 @@
       const bytes = was && was.text === piece ? was.bytes : file.encode(piece);
       return { text: piece, bytes, ending };
     });
-    const refusedIn = (lines) => lines.filter((line) => line.bytes === null).length;
-    file.refused += refusedIn(added) - taken.reduce((sum, segment) => sum + refusedIn(segment.lines ?? []), 0);
     if (removed > 0) {
       file.removed.push({ segments: taken });
       if (file.removed.length > kRemembered) file.removed.shift();
     }
     // A line as read that comes out as it was goes back to being a run.
     const middle = added.map((line) => (line.read !== undefined ? { first: line.read, count: 1 } : { lines: [line] }));
-    file.segments = merged(head.concat(middle, after));
-    file.count += added.length - removed;
-    file.found = { segment: 0, line: 0 };
+    put(file, head, taken, middle, after);
+    for (const line of added) file.longest = Math.max(file.longest, line.text.length);
+    // Undo puts the very lines back, bytes and all.
+    file.undone.push({ line: fromLine, count: added.length, segments: taken,
+                       edit: { fromLine, fromColumn, toLine, toColumn, text } });
+    if (file.undone.length > kHistory) file.undone.shift();
+    file.redone = [];
     return { line: fromLine, removed, added: added.length };
   }
+
+  // The file with segments middle in place of taken, between head and after.
+  function put(file, head, taken, middle, after) {
+    const refusedIn = (segments) => segments.reduce((sum, segment) =>
+      sum + (segment.lines ? segment.lines.filter((line) => line.bytes === null).length : 0), 0);
+    file.refused += refusedIn(middle) - refusedIn(taken);
+    file.segments = merged(head.concat(middle, after));
+    file.count += middle.reduce((sum, segment) => sum + sizeOf(segment), 0) - taken.reduce((sum, segment) => sum + sizeOf(segment), 0);
+    file.found = { segment: 0, line: 0 };
+  }
+
+  // Takes back the last edit (undo) or the last edit taken back (redo).
+  // Returns null when there is none, else where the text changed:
+  // { from: { line, column }, to: { line, column } } of the text now there.
+  function stepBack(file, undo) {
+    const step = (undo ? file.undone : file.redone).pop();
+    if (!step) return null;
+    const { before, taken, after } = cut(file, step.line, step.line + step.count);
+    put(file, before, taken, step.segments, after);
+    const back = { line: step.line, count: step.segments.reduce((sum, segment) => sum + sizeOf(segment), 0),
+                   segments: taken, edit: step.edit };
+    (undo ? file.redone : file.undone).push(back);
+    const { fromLine, fromColumn, toLine, toColumn, text } = step.edit;
+    if (undo) return { from: { line: fromLine, column: fromColumn }, to: { line: toLine, column: toColumn } };
+    const breaks = text.split("\n");
+    const end = breaks.length === 1 ? { line: fromLine, column: fromColumn + text.length }
+      : { line: fromLine + breaks.length - 1, column: breaks[breaks.length - 1].length };
+    return { from: end, to: end };
+  }
+  const undo = (file) => stepBack(file, true);
+  const redo = (file) => stepBack(file, false);
 
   // Neighbouring segments of changed lines become one, and empty ones go,
   // so that many edits in one place leave few segments.
@@ -216,14 +263,36 @@
     for (const segment of segments) {
       if (sizeOf(segment) === 0) continue;
       const previous = out[out.length - 1];
+      // Each run of changed lines gets an array of its own (a segment's may
+      // be held by the history too), and the lines after it are added to it.
       if (previous?.lines && segment.lines) for (const line of segment.lines) previous.lines.push(line);
       else if (previous && !previous.lines && !segment.lines && previous.first + previous.count === segment.first) {
         previous.count += segment.count;
       } else {
-        out.push(segment.lines ? { lines: segment.lines } : { ...segment });
+        out.push(segment.lines ? { lines: segment.lines.slice() } : { ...segment });
       }
     }
     return out;
+  }
+
+  // The first line (from 1) longer than limit characters, with its length;
+  // null when there is none.
+  function longLine(file, limit) {
+    let at = 0;
+    for (const segment of file.segments) {
+      if (segment.lines) {
+        const index = segment.lines.findIndex((line) => line.text.length > limit);
+        if (index !== -1) return { line: at + index + 1, length: segment.lines[index].text.length };
+      } else {
+        for (let i = segment.first; i < segment.first + segment.count; i += 1) {
+          if (file.starts[i + 1] - file.starts[i] <= limit) continue;
+          const { length } = readLine(file, i).text;
+          if (length > limit) return { line: at + i - segment.first + 1, length };
+        }
+      }
+      at += sizeOf(segment);
+    }
+    return null;
   }
 
   // The first line (from 1) holding a character the encoding cannot hold,
@@ -269,5 +338,5 @@
     return out;
   }
 
-  ns.editedFile = { openFile, lineCount, lineAt, linesText, textOf, replace, firstRefused, bytesOf };
+  ns.editedFile = { openFile, lineCount, lineAt, linesText, textOf, replace, undo, redo, firstRefused, longLine, bytesOf };
 })((globalThis.AnimalCheck ??= {}));

@@ -38,6 +38,11 @@
     }
   }
 
+  // The largest file the page opens: up to it, the tab stays under 1.5 GB
+  // and the report comes within seconds; the command line takes any size.
+  const kMaxBytes = 64 << 20;
+  const tooBig = (file) => file !== null && file !== undefined && file.size > kMaxBytes;
+
   // A file's name and bytes, as the checker takes them.
   async function readFile(file) {
     return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
@@ -173,5 +178,5 @@
     });
   }
 
-  ns.fileInput = { watch, showInChooser, filesIn, readFile };
+  ns.fileInput = { watch, showInChooser, filesIn, readFile, kMaxBytes, tooBig };
 })((globalThis.AnimalCheck ??= {}));

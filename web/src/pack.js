@@ -15,6 +15,11 @@
   async function checkPack(found, check) {
     const { entries, unused, unpairable } = ns.pairing.pairPack(found);
     const checked = await Promise.all(entries.map(async (entry) => {
+      // Too big to open is listed, not read (and sorted last).
+      if (ns.fileInput.tooBig(entry.animal) || ns.fileInput.tooBig(entry.description)) {
+        return { path: entry.path, files: entry, animal: { name: entry.animal.name }, description: entry.description,
+                 errors: -1, warnings: -1, edited: false, tooBig: true };
+      }
       const animal = await ns.fileInput.readFile(entry.animal);
       const description = entry.description ? await ns.fileInput.readFile(entry.description) : null;
       const result = check(animal.bytes, description ? description.bytes : null);

@@ -11,6 +11,10 @@
     item.dataset.warnings = String(entry.warnings);
     const counts = item.querySelector(".pack-counts");
     counts.replaceChildren();
+    if (entry.tooBig) {
+      counts.textContent = "over 64 MiB: not checked";
+      return;
+    }
     for (const [kind, count] of [["error", entry.errors], ["warning", entry.warnings]]) {
       const part = item.ownerDocument.createElement("span");
       part.className = `count ${kind}${count === 0 ? " none" : ""}`;

@@ -20,19 +20,25 @@
   const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null });
   let checker = null;
   let checks = 0;
-  let lastReportText = "";
+  let lastReport = { bytes: new Uint8Array(0), decode: () => "" };
   let pause = null;
   const view = ns.fileView.create($("file-view"));
+  const reportWindow = ns.reportWindow.create($("report"));
 
   const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
   const { name, said, listOf } = ns.names;
   // text: a string, or parts with names in them (see names.js).
   const setStatus = (text) => ns.names.fill($("status"), text);
 
+  // Compared once for each pair (a file of 64 MiB is compared often).
+  let lastCompared = { a: null, b: null, same: true };
   function sameBytes(a, b) {
-    if (a.length !== b.length) return false;
-    for (let i = 0; i < a.length; i += 1) if (a[i] !== b[i]) return false;
-    return true;
+    if (a === b) return true;
+    if (lastCompared.a === a && lastCompared.b === b) return lastCompared.same;
+    let same = a.length === b.length;
+    for (let i = 0; same && i < a.length; i += 1) same = a[i] === b[i];
+    lastCompared = { a, b, same };
+    return same;
   }
   const isEdited = () => state.animal !== null && !sameBytes(state.animal.bytes, state.animal.savedBytes);
   const editedOf = (animal) => animal.file !== undefined && !sameBytes(animal.bytes, animal.savedBytes);
@@ -72,8 +78,8 @@
   // The report with its counts and save link; returns what renderReport found.
   function showReport(result, stem) {
     const decode = ns.decoding.decoderFor(ns.decoding.encodingOf(result.report));
-    const shown = ns.reportView.renderReport($("report"), result.report, result.marks, decode);
-    lastReportText = decode(result.report);
+    const shown = reportWindow.show(result.report, result.marks, decode);
+    lastReport = { bytes: result.report, decode };
     showCounts(shown.errors, shown.warnings);
     ns.reportActions.offerSave($("save-report"), result.report, stem);
     return shown;
@@ -88,13 +94,17 @@
   }
 
   function describeFile(animal, linkedLines) {
-    const lines = ns.decoding.lineRanges(animal.bytes).length;
+    const rows = ns.editedFile.lineCount(animal.file);
+    const lines = ns.editedFile.lineAt(animal.file, rows - 1).text === "" ? rows - 1 : rows;
+    const notEdited = view.notEdited();
+    const cut = notEdited ? ` Line ${notEdited.line} is ${notEdited.length} characters long: the page shows the first ` +
+      `${notEdited.shown} characters of each such line, and does not edit this file.` : "";
     const pictures = animal.file.holdsPictures
       ? " It holds control symbols (such as \u2400) as characters: in a line you edit, each is saved as the control it stands for."
       : "";
     showFileName(animal);
     $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
-        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".") + pictures;
+        (linkedLines.size > 0 ? `; ${plural(linkedLines.size, "line")} marked \u25B2 drew a warning.` : ".") + pictures + cut;
   }
 
   // Checks the animal file's bytes as they are now; a new file is opened
@@ -105,7 +115,7 @@
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
-    if (opened) view.open(ns.editedFile.textOf(animal.file), shown.linkedLines);
+    if (opened) view.open(animal.file, shown.linkedLines);
     else view.showMarks(shown.linkedLines);
     describeFile(animal, shown.linkedLines);
     $("results").hidden = false;
@@ -196,6 +206,8 @@
   function openEntry(index) {
     flushTyping();
     const entry = state.pack[index];
+    if (entry.tooBig) return tooBig(entry.files.description && ns.fileInput.tooBig(entry.files.description)
+      ? entry.files.description : entry.files.animal);
     if (state.current === null && !mayReplace()) return;
     if (entry.animal.file === undefined) entry.animal = { ...openAnimal(entry.animal), savedBytes: entry.animal.savedBytes };
     state.animal = entry.animal;
@@ -212,8 +224,17 @@
   const namesOf = (files) => listOf(files.map((f) => f.name));
   const notUsed = (unused) => (unused && unused.length > 0 ? said` (not used: ${namesOf(unused)})` : "");
 
+  // A file too big to open, said so of; the command line checks any size.
+  function tooBig(file) {
+    setStatus([said`${name(file.name)} is ${file.size.toLocaleString("en")} bytes, more than the `,
+               `${ns.fileInput.kMaxBytes >> 20} MiB the page opens. The command line checks a file of any size ` +
+               "(animal-check FILE)."]);
+  }
+
   async function applyChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
+    const big = [choice.animal, choice.description].find(ns.fileInput.tooBig);
+    if (big) return tooBig(big);
     if ("refused" in choice) {
       const [one, ...more] = choice.refused;
       setStatus([said`${more.length > 0 ? namesOf(choice.refused) : name(one.name)}: not opened, as the page opens `,
@@ -283,8 +304,7 @@
   });
 
   // Each edit changes the file's lines at once; the check waits for a pause.
-  view.watchEdits((edit, restoring) => {
-    if (state.animal) ns.editedFile.replace(state.animal.file, edit, restoring);
+  view.watchEdits(() => {
     editorMessage("refused", "");
     clearTimeout(pause);
     pause = setTimeout(() => enqueue(() => checkEdited()), kPauseMs);
@@ -334,7 +354,7 @@
   });
 
   $("copy-report").addEventListener("click", async () => {
-    const copied = await ns.reportActions.copyText(document, lastReportText);
+    const copied = await ns.reportActions.copyText(document, lastReport.decode(lastReport.bytes));
     setStatus(copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.");
   });
 })((globalThis.AnimalCheck ??= {}));

@@ -122,6 +122,35 @@ describe("edited file", () => {
     }
   });
 
+  it("undoes and redoes each edit exactly, bytes, endings and where the text changed", () => {
+    const bytes = latin1("a\r\nv = 10\nv = 10\r\nb\x80\n\nc");
+    const edits = [edit([2, 0], [3, 0], ""), type([1, 1], "\nnew"), edit([3, 6], [5, 0], "X"), type([4, 1], "\u20ac\n"),
+                   edit([1, 0], [5, 0], "")];
+    const file = open(bytes);
+    const states = [Buffer.from(editedFile.bytesOf(file))];
+    for (const change of edits) {
+      editedFile.replace(file, change);
+      states.push(Buffer.from(editedFile.bytesOf(file)));
+    }
+    for (let i = edits.length - 1; i >= 0; i -= 1) {
+      const { from, to } = editedFile.undo(file);
+      assert.deepEqual([from, to], [{ line: edits[i].fromLine, column: edits[i].fromColumn },
+                                    { line: edits[i].toLine, column: edits[i].toColumn }], `undo ${i}: the text brought back`);
+      assert.ok(Buffer.from(editedFile.bytesOf(file)).equals(states[i]), `undo ${i}`);
+    }
+    assert.equal(editedFile.undo(file), null, "nothing more to undo");
+    assert.deepEqual(file.segments, [{ first: 0, count: 6 }], "the lines as read, as read");
+    for (let i = 0; i < edits.length; i += 1) {
+      editedFile.redo(file);
+      assert.ok(Buffer.from(editedFile.bytesOf(file)).equals(states[i + 1]), `redo ${i}`);
+    }
+    assert.equal(editedFile.redo(file), null, "nothing more to redo");
+    // A new edit after an undo leaves nothing to redo.
+    editedFile.undo(file);
+    editedFile.replace(file, type([1, 0], "z"));
+    assert.equal(editedFile.redo(file), null);
+  });
+
   it("keeps every line two edits do not reach, however far apart they are", () => {
     // Enter in line 12 and Backspace at the start of line 4, in one pause
     // or not: every line between keeps its bytes, symbols and all.
