@@ -114,6 +114,8 @@
     ns.reportActions.offerDownload($("save-animal"), animal.bytes, animal.name);
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
+    // A new file's report is read from its start; a re-check stays where the reader is.
+    if (opened) $("report").scrollTop = 0;
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
     if (opened) view.open(animal.file, shown.linkedLines);
     else view.showMarks(shown.linkedLines);

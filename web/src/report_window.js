@@ -80,11 +80,13 @@
     // report: the bytes; marks: { start, end, line } in report order;
     // decode: bytes to text. Returns what renderReport returns for the
     // whole report: its counts and the set of linked file lines.
+    // The view stays where it was (a re-check after a key is the same
+    // report, mostly).
     function show(report, marks, decode) {
       const starts = lineStarts(report);
       const lines = starts.length - 1;
-      pre.scrollTop = 0;
-      pre.scrollLeft = 0;
+      const { scrollTop } = pre;
+      const row = pre.lastElementChild?.offsetHeight || 1;
       pre.style.removeProperty("--before");
       pre.style.removeProperty("--after");
       if (lines <= kWhole) {
@@ -92,7 +94,9 @@
         return ns.reportView.renderReport(pre, report, marks, decode);
       }
       shown = { report, starts, marks, decode, whole: false };
-      render(0, Math.min(lines, kWindow));
+      const from = Math.max(0, Math.min(Math.floor(scrollTop / row) - kWindow / 2, lines - kWindow));
+      render(from, Math.min(lines, from + kWindow));
+      pre.scrollTop = scrollTop;
       return { ...ns.reportView.countFindings(report), linkedLines: new Set(marks.map((mark) => mark.line)) };
     }
 

@@ -112,6 +112,12 @@ describe("large files", () => {
     assert.equal(link, 5001, "the last warning links to the last line");
     await page.click("#report a[data-line='5001']");
     assert.equal(await page.$eval("#file-view .line-mark.current", (m) => m.dataset.fileLine), "5001");
+    // A re-check after a key leaves the report where the reader is.
+    const before = await page.$eval("#report", (report) => report.scrollTop);
+    await page.focus("#editor");
+    await afterTyping(page, () => page.keyboard.type(" "));
+    assert.deepEqual(await page.$eval("#report", (report) => [report.scrollTop, report.lastElementChild.textContent]),
+                     [before, `${lastLines.at(-1)}\n`]);
     await page.evaluate(() => { navigator.clipboard.writeText = async (text) => { window.copiedForTest = text; }; });
     await page.click("#copy-report");
     await page.waitForFunction(() => typeof window.copiedForTest === "string");
