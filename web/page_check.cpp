@@ -48,7 +48,7 @@ void releaseResult() {
 }
 
 // The core's log over storage that grows: a file with more findings is
-// checked again with four times the room.
+// checked again with more room.
 struct LogStorage {
   std::vector<LoggedFinding> findings;
   std::vector<std::int32_t> lines;
@@ -94,6 +94,19 @@ void copyFindings(const FindingLog& log) {
     finding.suggestionSize = static_cast<std::uint32_t>(logged.suggestion.size());
     pageFindings.push_back(finding);
   }
+}
+
+// A first guess at the room the findings need: one for every eighth line
+// that holds something (empty lines draw nothing). A file with more runs
+// again with eight times the room, so that even a file whose every line
+// draws a finding is read at most twice more, and a long file of few
+// findings takes little memory.
+std::size_t firstCapacity(const char* animal, std::uint32_t size) {
+  std::size_t filled = 0;
+  for (std::uint32_t i = 0; i < size; ++i) {
+    if (animal[i] == '\n' && i + 1 < size && animal[i + 1] != '\n') ++filled;
+  }
+  return filled / 8 + 256;
 }
 
 // One run; false when the log was too small, and the run is made again.
@@ -167,7 +180,8 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
   if (animalFile == nullptr || (hasDescription != 0 && descriptionFile == nullptr)) {
     result.failed = 1;
   } else {
-    for (std::size_t capacity = 256; !checkOnce(animalFile, descriptionFile, capacity); capacity *= 4) {
+    for (std::size_t capacity = firstCapacity(animal, animalSize); !checkOnce(animalFile, descriptionFile, capacity);
+         capacity *= 8) {
     }
   }
   if (animalFile != nullptr) std::fclose(animalFile);

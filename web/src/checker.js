@@ -34,19 +34,21 @@
   function readFindings(heap, words, catalogue) {
     const rows = new Uint32Array(heap.buffer, words[2], words[3] * kFindingWords);
     const lines = new Int32Array(heap.buffer, words[4], words[5]);
-    const texts = heap.subarray(words[6], words[6] + words[7]);
+    // One copy of the texts; each finding's are views into it.
+    const texts = heap.slice(words[6], words[6] + words[7]);
     const findings = [];
-    for (let i = 0; i < words[3]; i += 1) {
-      const w = rows.subarray(i * kFindingWords, (i + 1) * kFindingWords);
-      const kind = catalogue[w[0]];
+    for (let i = 0, w = 0; i < words[3]; i += 1, w += kFindingWords) {
+      const kind = catalogue[rows[w]];
+      const firstLine = rows[w + 3];
+      const lineCount = rows[w + 4];
       findings.push({
         code: kind.code,
         severity: kind.severity,
-        start: w[1],
-        end: w[2],
-        lines: Array.from(lines.subarray(w[3], w[3] + w[4])),
-        message: texts.slice(w[5], w[5] + w[6]),
-        suggestion: texts.slice(w[7], w[7] + w[8]),
+        start: rows[w + 1],
+        end: rows[w + 2],
+        lines: lineCount === 1 ? [lines[firstLine]] : Array.from(lines.subarray(firstLine, firstLine + lineCount)),
+        message: texts.subarray(rows[w + 5], rows[w + 5] + rows[w + 6]),
+        suggestion: texts.subarray(rows[w + 7], rows[w + 7] + rows[w + 8]),
       });
     }
     return findings;

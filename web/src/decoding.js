@@ -6,9 +6,15 @@
 (function (ns) {
   "use strict";
 
+  // Checked a megabyte at a time, so that a large file is not held twice
+  // over as text just to learn how to read it.
   function encodingOf(bytes) {
+    const decoder = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
     try {
-      new TextDecoder("utf-8", { fatal: true, ignoreBOM: true }).decode(bytes);
+      for (let at = 0; at < bytes.length; at += 1 << 20) {
+        decoder.decode(bytes.subarray(at, at + (1 << 20)), { stream: true });
+      }
+      decoder.decode();
       return "utf-8";
     } catch {
       return "windows-1252";

@@ -469,7 +469,10 @@
     const save = container.querySelector("#save-exhibit");
     const name = `${ns.pairing.stemOf(fileName)}-exhibit.svg`;
     if (svg.dataset.none) ns.reportActions.withdrawDownload(save);
-    else ns.reportActions.offerDownload(save, fileOf(svg), name, "image/svg+xml");
+    else {
+      ns.reportActions.offerDownload(save, fileOf(svg), name,
+                                     { fallback: "exhibit.svg", ending: "-exhibit.svg", type: "image/svg+xml" });
+    }
   }
 
   ns.exhibitView = { show };

@@ -4,15 +4,31 @@
 //
 // The text area never wraps and is made as tall and as wide as its text, so
 // the view around it does the scrolling: line n always sits n - 1 rows down,
-// the marks are bands laid behind the (transparent) text area at that height,
-// and the browser keeps the cursor in sight by scrolling that view. A file
-// of a megabyte is then one text to lay out rather than many elements.
+// the marks are bands laid behind the (transparent) text area at that
+// height, and the view is moved to keep the cursor in sight.
+//
+// A long file is not put in the text area whole, nor numbered whole: the
+// text area holds a window of lines around what is in sight, put in again
+// as the view scrolls, and the rest of the view is room as tall as the other
+// lines, so that the work and the memory follow what is on screen. Each
+// input event changes the file's lines (edited_file.js) at once; undo and
+// redo are the file's own, as the browser's history would end wherever the
+// window moves.
 (function (ns) {
   "use strict";
+
+  const kWhole = 2000;       // a file of up to this many lines is held whole
+  const kWindow = 1000;      // else this many lines around what is in sight
+  const kMargin = 250;       // and put in again when the view comes this near its edge
+  const kLongLine = 10000;   // a file with a longer line is shown, its long lines cut, not edited
+  const kBigPaste = 100000;  // a paste this long goes to the file, not through the text area
 
   // What typing, pasting and dropping insert; composition (an input
   // method) cannot be refused and is caught when the text is encoded.
   const inserting = new Set(["insertText", "insertFromPaste", "insertFromDrop", "insertReplacementText", "insertFromYank"]);
+  // What may bring back lines that were removed, with their bytes.
+  const restoringTypes = new Set(["insertFromPaste", "insertFromDrop", "insertFromYank", "insertFromPasteAsQuotation"]);
+  const moving = new Set(["ArrowUp", "ArrowDown", "PageUp", "PageDown"]);
 
   function band(document, number, kind) {
     const mark = document.createElement("div");
@@ -22,108 +38,194 @@
     return mark;
   }
 
-  // "1\n2\n…", the marked numbers in elements of their own with a symbol.
-  function fillNumbers(column, count, markedLines) {
+  // "1\n2\n…" for rows first + 1 to last, the row after a last line break
+  // left unnumbered (it is no line of the file, and the note counts none);
+  // the marked numbers and the current one in elements of their own, so
+  // that their band goes on under the gutter.
+  function fillNumbers(column, first, last, numbered, markedLines, current) {
     column.replaceChildren();
     let plain = [];
-    for (let number = 1; number <= count; number += 1) {
-      if (!markedLines.has(number)) { plain.push(number); continue; }
-      if (plain.length > 0) column.append(plain.join("\n") + "\n");
+    const flush = (end) => {
+      if (plain.length > 0) column.append(plain.join("\n") + (end ? "" : "\n"));
       plain = [];
-      const marked = column.ownerDocument.createElement("b");
-      marked.textContent = `\u25B2 ${number}`;
-      column.append(marked, number < count ? "\n" : "");
+    };
+    for (let number = first + 1; number <= last; number += 1) {
+      const label = number <= numbered ? String(number) : "";
+      const isMarked = markedLines.has(number) && number <= numbered;
+      if (!isMarked && number !== current) { plain.push(label); continue; }
+      flush(false);
+      const special = column.ownerDocument.createElement("b");
+      special.className = [isMarked ? "marked" : "", number === current ? "current" : ""].join(" ").trim();
+      special.textContent = isMarked ? `\u25B2 ${label}` : label;
+      column.append(special, number < last ? "\n" : "");
     }
-    if (plain.length > 0) column.append(plain.join("\n"));
+    flush(true);
   }
 
-  // Rows of the editor's text and the length of its longest one.
-  function measure(text) {
-    let rows = 1;
-    let longest = 0;
-    let start = 0;
-    for (let end = text.indexOf("\n"); end !== -1; end = text.indexOf("\n", start)) {
-      longest = Math.max(longest, end - start);
-      rows += 1;
-      start = end + 1;
+  // The offset of (line, column) in text, lines from 0.
+  function offsetIn(text, line, column) {
+    let at = 0;
+    for (let row = 0; row < line && at !== -1; row += 1) {
+      const next = text.indexOf("\n", at);
+      at = next === -1 ? -1 : next + 1;
     }
-    return { rows, longest: Math.max(longest, text.length - start) };
+    return at === -1 ? text.length : Math.min(at + column, text.length);
   }
 
   // container: #file-view, holding .file-lines with .numbers and #editor.
   function create(container) {
+    const document = container.ownerDocument;
     const lines = container.querySelector(".file-lines");
     const numbers = lines.querySelector(".numbers");
     const editor = lines.querySelector("#editor");
+    const model = ns.editedFile;
+    let file = null;
+    let from = 0;             // the editor holds lines [from, to) of the file
+    let to = 0;
+    let known = "";           // its text as last taken
+    let since = 0;            // where the selection began before the input event
     let marked = new Set();
+    let markedSorted = [];
+    let current = 0;
+    let longLine = null;      // { line, length } of the first line too long to edit
+    let parked = null;        // a selection the window moved away from
+    let dragging = false;
+    let shownKey = "";
+    let marksVersion = 0;
+    let onEdit = () => {};
+    let refuser = null;
 
-    // Sizes the text area to its text and numbers its rows; the marks stay
-    // until the next check, which is what they are about.
-    function fit() {
-      const { rows, longest } = measure(editor.value);
-      editor.style.height = `calc(${rows} * var(--row))`;
-      editor.style.width = `calc(${longest + 2}ch + 1.6rem)`;
-      if (Number(container.dataset.lines) !== rows || numbers.childNodes.length === 0) fillNumbers(numbers, rows, marked);
-      container.dataset.lines = String(rows);
+    const rows = () => model.lineCount(file);
+    const numbered = () => (model.lineAt(file, rows() - 1).text === "" ? rows() - 1 : rows());
+    const whole = () => rows() <= kWhole;
+
+    function windowText(first, last) {
+      if (!longLine) return model.linesText(file, first, last);
+      const texts = [];
+      for (let line = first; line < last; line += 1) {
+        const { text } = model.lineAt(file, line);
+        texts.push(text.length > kLongLine ? `${text.slice(0, kLongLine)}\u2026` : text);
+      }
+      return texts.join("\n");
+    }
+
+    // A position of the editor's text as (line, column) of the file, and back.
+    const inFile = (offset) => {
+      const { line, column } = ns.textChange.positionOf(known, offset);
+      return { line: from + line, column };
+    };
+    const inEditor = ({ line, column }) => offsetIn(known, line - from, column);
+    const holds = ({ line }) => line >= from && line < to;
+
+    function selectionInFile() {
+      return { start: inFile(editor.selectionStart), end: inFile(editor.selectionEnd), direction: editor.selectionDirection };
+    }
+    function select({ start, end, direction = "none" }) {
+      editor.setSelectionRange(inEditor(start), inEditor(end), direction);
+    }
+
+    // Puts lines [first, last) in the editor; the selection (as it is, or
+    // as given) stays when it is in them, else waits for the next key,
+    // which brings it back.
+    function setWindow(first, last, selection = parked ?? selectionInFile()) {
+      from = first;
+      to = last;
+      editor.value = windowText(first, last);
+      known = editor.value;
+      if (holds(selection.start) && holds(selection.end)) {
+        select(selection);
+        parked = null;
+      } else {
+        parked = selection;
+      }
+      layout();
+    }
+    function windowAround(line, selection) {
+      const first = Math.max(0, Math.min(line - kWindow / 2, rows() - kWindow));
+      setWindow(first, Math.min(rows(), first + kWindow), selection);
+    }
+
+    // Sizes, numbers and bands for the window; the marks stay until the
+    // next check, which is what they are about.
+    function layout() {
+      const total = rows();
+      lines.style.setProperty("--rows", String(total));
+      lines.style.setProperty("--from", String(from));
+      editor.style.height = `calc(${to - from} * var(--row))`;
+      editor.style.width = `calc(${Math.min(file.longest, kLongLine + 1) + 2}ch + 1.6rem)`;
+      container.dataset.lines = String(total);
+      const count = numbered();
+      const key = [from, to, count, current, marksVersion].join();
+      if (key === shownKey && numbers.childNodes.length > 0) return;
+      shownKey = key;
+      fillNumbers(numbers, from, to, count, marked, current);
+      for (const old of lines.querySelectorAll(".line-mark.marked")) old.remove();
+      for (const number of marksIn(from + 1, to)) numbers.before(band(document, number, "marked"));
+      const currentBand = lines.querySelector(".line-mark.current");
+      if (currentBand) numbers.before(currentBand);  // drawn over the marked bands
+    }
+
+    // The marked line numbers in [first, last], by binary search.
+    function marksIn(first, last) {
+      let low = 0;
+      let high = markedSorted.length;
+      while (low < high) {
+        const middle = (low + high) >> 1;
+        if (markedSorted[middle] < first) low = middle + 1;
+        else high = middle;
+      }
+      const found = [];
+      for (let i = low; i < markedSorted.length && markedSorted[i] <= last; i += 1) found.push(markedSorted[i]);
+      return found;
     }
 
     function showMarks(markedLines) {
       marked = markedLines;
-      for (const old of lines.querySelectorAll(".line-mark.marked")) old.remove();
-      const rows = Number(container.dataset.lines);
-      for (const number of [...markedLines].sort((a, b) => a - b)) {
-        if (number <= rows) numbers.before(band(container.ownerDocument, number, "marked"));
-      }
-      fillNumbers(numbers, rows, markedLines);
+      markedSorted = [...markedLines].sort((a, b) => a - b);
+      marksVersion += 1;
+      layout();
     }
 
-    // A new file: its text replaces the editor's, and with it the undo history.
-    function open(text, markedLines) {
-      editor.value = text;
-      editor.scrollTop = 0;
+    // A new file: its lines replace the editor's, and with them the history.
+    function open(opened, markedLines) {
+      file = opened;
+      longLine = file.longest > kLongLine ? model.longLine(file, kLongLine) : null;
+      editor.readOnly = longLine !== null;
+      from = 0;
+      to = whole() ? rows() : Math.min(rows(), kWindow);
+      parked = null;
+      editor.value = windowText(from, to);
+      known = editor.value;
+      editor.setSelectionRange(0, 0);
       lines.querySelector(".line-mark.current")?.remove();
+      current = 0;
       container.scrollTop = 0;
       container.scrollLeft = 0;
       numbers.replaceChildren();
-      fit();
       showMarks(markedLines);
     }
 
     // Highlights line number and scrolls it into view; false when there is no such line.
     function goToLine(number) {
-      if (number < 1 || number > Number(container.dataset.lines)) return false;
-      let current = lines.querySelector(".line-mark.current");
-      if (!current) {
-        current = band(container.ownerDocument, number, "current");
-        numbers.before(current);
-      }
-      // After the marked bands, so that it is drawn over them.
-      numbers.before(current);
-      current.dataset.fileLine = String(number);
-      current.style.setProperty("--line", String(number));
+      if (!file || number < 1 || number > numbered()) return false;
+      const start = { line: number - 1, column: 0 };
+      if (!holds(start)) windowAround(number - 1, { start, end: start });
+      parked = null;
+      let mark = lines.querySelector(".line-mark.current");
+      if (!mark) mark = band(document, number, "current");
+      mark.dataset.fileLine = String(number);
+      mark.style.setProperty("--line", String(number));
+      numbers.before(mark);  // after the marked bands, so that it is drawn over them
+      current = number;
+      layout();
       // Centre the line in the file view, and move the window only as far as
       // it takes to show the file view, so that the report stays in sight.
-      container.scrollTop = current.offsetTop - (container.clientHeight - current.offsetHeight) / 2;
+      container.scrollTop = mark.offsetTop - (container.clientHeight - mark.offsetHeight) / 2;
       // The cursor waits at the start of that line, for when the editor is next used.
-      let at = 0;
-      for (let row = 1; row < number; row += 1) at = editor.value.indexOf("\n", at) + 1;
+      const at = inEditor({ line: number - 1, column: 0 });
       editor.setSelectionRange(at, at);
       container.scrollIntoView({ block: "nearest", behavior: "instant" });
       return true;
-    }
-
-    // onRefuse(character) for an insertion that holds a character the
-    // file's encoding (from encodingNow) cannot hold: it is not inserted,
-    // so the text and the browser's undo history stay as they were.
-    function refuseOutside(encodingNow, onRefuse) {
-      editor.addEventListener("beforeinput", (event) => {
-        if (!inserting.has(event.inputType)) return;
-        const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-        const refused = ns.textCodec.refusedIn(text.replace(/[\r\n]/g, ""), encodingNow());
-        if (refused === null) return;
-        event.preventDefault();
-        onRefuse(refused);
-      });
     }
 
     // The view, not the text area, scrolls, and the browser does not move
@@ -131,13 +233,14 @@
     // monospace text, when the cursor moves or the text changes.
     let columnPx = 0;
     function revealCursor() {
+      if (!file) return;
       const before = editor.value.slice(0, editor.selectionEnd);
       const lineStart = before.lastIndexOf("\n") + 1;
       let row = 0;
       for (let at = before.indexOf("\n"); at !== -1; at = before.indexOf("\n", at + 1)) row += 1;
-      const rowPx = editor.offsetHeight / Number(container.dataset.lines);
+      const rowPx = editor.offsetHeight / Math.max(1, to - from);
       if (!columnPx) {
-        const probe = container.ownerDocument.createElement("span");
+        const probe = document.createElement("span");
         probe.textContent = "0".repeat(40);
         numbers.append(probe);
         columnPx = probe.getBoundingClientRect().width / 40;
@@ -154,10 +257,160 @@
       }
     }
 
-    editor.addEventListener("input", () => { fit(); revealCursor(); });
+    // The window follows the view: put in again when the view comes near
+    // its edge (not while a selection is being dragged out).
+    function followView() {
+      if (!file || whole() || dragging) return;
+      const rowPx = editor.offsetHeight / Math.max(1, to - from);
+      const first = Math.floor((container.scrollTop - editor.offsetTop) / rowPx) + from;
+      const last = first + Math.ceil(container.clientHeight / rowPx);
+      if ((first < from + kMargin && from > 0) || (last > to - kMargin && to < rows())) {
+        windowAround(Math.floor((first + last) / 2));
+      }
+    }
+    let following = false;
+    container.addEventListener("scroll", () => {
+      if (following) return;
+      following = true;
+      container.ownerDocument.defaultView.requestAnimationFrame(() => { following = false; followView(); });
+    });
+    editor.addEventListener("mousedown", () => { parked = null; dragging = true; });
+    document.addEventListener("mouseup", () => {
+      if (!dragging) return;
+      dragging = false;
+      followView();
+    });
+
+    // After each change: a file grown past being held whole, or a window
+    // grown by a long paste, is windowed around the cursor again.
+    function afterChange() {
+      if (whole() && (from !== 0 || to !== rows())) setWindow(0, rows());
+      else if (!whole() && (to - from > 2 * kWindow || (from === 0 && to === rows() && rows() > kWindow))) {
+        windowAround(inFile(editor.selectionEnd).line);
+      }
+      layout();
+      revealCursor();
+      onEdit();
+    }
+
+    // One input event's change, as the file's lines take it.
+    function takeChange(inputType = "") {
+      const after = editor.value;
+      const change = ns.textChange.changeBetween(known, after, editor.selectionEnd, since);
+      const before = known;
+      known = after;
+      since = 0;
+      if (!change) return false;
+      const edit = ns.textChange.asLines(before, change, from);
+      const { removed, added } = model.replace(file, edit, restoringTypes.has(inputType));
+      to += added - removed;
+      return true;
+    }
+
+    function stepHistory(undo) {
+      const where = undo ? model.undo(file) : model.redo(file);
+      if (!where) return;
+      parked = null;
+      const selection = { start: where.from, end: where.to };
+      if (whole()) setWindow(0, rows(), selection);
+      else windowAround(where.to.line, selection);
+      afterChange();
+    }
+
+    // A refusal stops an insertion before it is made: true when it did.
+    function refuses(event, text, how) {
+      if (!refuser) return false;
+      const refused = ns.textCodec.refusedIn((text ?? "").replace(/[\r\n]/g, ""), refuser.encodingNow());
+      if (refused === null) return false;
+      event.preventDefault();
+      refuser.onRefuse(refused, how);
+      return true;
+    }
+
+    editor.addEventListener("keydown", (event) => {
+      if (!file) return;
+      // Undo and redo keys are taken here: the browser fires no event for
+      // them once its own history is empty, as it is whenever the text is set.
+      const key = event.key.toLowerCase();
+      if ((event.ctrlKey || event.metaKey) && !event.altKey && (key === "z" || key === "y")) {
+        event.preventDefault();
+        if (!editor.readOnly) stepHistory(key === "z" && !event.shiftKey);
+        return;
+      }
+      if (parked && !["Shift", "Control", "Alt", "Meta"].includes(event.key)) {
+        const { end } = parked;
+        windowAround(end.line);
+        revealCursor();
+      }
+      if (whole()) return;
+      if (event.ctrlKey && (event.key === "Home" || event.key === "End")) {
+        event.preventDefault();
+        const line = event.key === "Home" ? 0 : rows() - 1;
+        const at = { line, column: event.key === "Home" ? 0 : model.lineAt(file, line).text.length };
+        windowAround(line, { start: at, end: at });
+        revealCursor();
+      } else if (moving.has(event.key)) {
+        const { line } = inFile(editor.selectionEnd);
+        const reach = event.key.startsWith("Page") ? Math.ceil(container.clientHeight / (editor.offsetHeight / (to - from))) + 2 : 2;
+        if ((line - from < reach && from > 0) || (to - 1 - line < reach && to < rows())) windowAround(line);
+      }
+    });
+    editor.addEventListener("beforeinput", (event) => {
+      if (event.inputType === "historyUndo" || event.inputType === "historyRedo") {
+        event.preventDefault();
+        if (!editor.readOnly) stepHistory(event.inputType === "historyUndo");
+        return;
+      }
+      since = Math.min(editor.selectionStart, editor.selectionEnd);
+      if (!inserting.has(event.inputType)) return;
+      const how = event.inputType === "insertFromPaste" ? "pasted" : event.inputType === "insertFromDrop" ? "dropped" : "typed";
+      refuses(event, event.data ?? event.dataTransfer?.getData("text/plain"), how);
+    });
+    // A paste and a drop are stopped at their own events too, which always
+    // carry their text (the input event of a paste need not); a long paste
+    // goes to the file's lines at once, not through the text area.
+    editor.addEventListener("paste", (event) => {
+      const text = event.clipboardData?.getData("text/plain") ?? "";
+      if (refuses(event, text, "pasted")) return;
+      if (!file || editor.readOnly || text.length < kBigPaste) return;
+      event.preventDefault();
+      const start = Math.min(editor.selectionStart, editor.selectionEnd);
+      const end = Math.max(editor.selectionStart, editor.selectionEnd);
+      const pasted = text.replace(/\r\n?/g, "\n");
+      const edit = ns.textChange.asLines(known, { from: start, to: end, text: pasted }, from);
+      model.replace(file, edit, true);
+      const pieces = pasted.split("\n");
+      const caret = { line: edit.fromLine + pieces.length - 1,
+                      column: (pieces.length === 1 ? edit.fromColumn : 0) + pieces[pieces.length - 1].length };
+      windowAround(caret.line, { start: caret, end: caret });
+      afterChange();
+    });
+    editor.addEventListener("drop", (event) => {
+      refuses(event, event.dataTransfer?.getData("text/plain"), "dropped");
+    });
+    editor.addEventListener("input", (event) => {
+      if (takeChange(event.inputType)) afterChange();
+    });
     for (const type of ["keyup", "click"]) editor.addEventListener(type, revealCursor);
-    return { editor, open, fit, showMarks, goToLine, refuseOutside };
+
+    // onEdit() after each change of the file's lines.
+    const watchEdits = (callback) => { onEdit = callback; };
+    // A change no input event told of (a script's) is taken as it stands.
+    const sync = () => {
+      if (file && editor.value !== known && takeChange()) afterChange();
+    };
+    // onRefuse(character, how) for an insertion that holds a character the
+    // file's encoding (from encodingNow) cannot hold, how being "typed",
+    // "pasted" or "dropped": it is not inserted, so the text stays as it was.
+    const refuseOutside = (encodingNow, onRefuse) => { refuser = { encodingNow, onRefuse }; };
+    // Why the file is shown but not edited, or null.
+    const notEdited = () => (longLine ? { ...longLine, shown: kLongLine } : null);
+
+    // Whether the editor holds the whole file, so that its text is the file's.
+    const holdsWhole = () => file !== null && whole() && !longLine;
+
+    return { editor, open, showMarks, goToLine, refuseOutside, watchEdits, sync, notEdited, holdsWhole };
   }
 
-  ns.fileView = { create, measure };
+  ns.fileView = { create, kWhole, kWindow };
 })((globalThis.AnimalCheck ??= {}));

@@ -5,6 +5,8 @@
 (function (ns) {
   "use strict";
 
+  const kListedNotes = 500;
+
   function bands(container, kind, lines) {
     const holder = container.querySelector(".file-lines");
     const numbers = holder.querySelector(".numbers");
@@ -27,7 +29,10 @@
   // fileName(), applyFix(fix) }.
   function create(parts, actions) {
     const { report, notes, notesSection, explanation, container, view } = parts;
+    // Built when first asked for: a report may hold a million findings, of
+    // which a modder opens a few.
     let entries = [];
+    let entryOf = () => undefined;
     let stepped = { index: -1, at: 0 };
 
     // The checker's result for the file as it is now; file: the edited file
@@ -35,14 +40,29 @@
     // here, so an explanation of the one before goes. Returns the lines noted.
     function update(result, file, decode, catalogue, opened) {
       const byCode = new Map(catalogue.map((entry) => [entry.code, entry]));
-      entries = result.findings.map((finding, index) => {
-        const message = decode(finding.message);
-        const suggestion = decode(finding.suggestion);
-        const fixes = ns.fixes.fixesFor(file, { code: finding.code, lines: finding.lines, message, suggestion });
-        return { index, finding, entry: byCode.get(finding.code), message, suggestion, fixes };
-      });
-      const noteEntries = entries.filter((e) => e.finding.severity === "note");
-      ns.notesView.renderNotes(notes, noteEntries);
+      const { findings } = result;
+      entries = new Array(findings.length);
+      entryOf = (index) => {
+        const finding = findings[index];
+        if (!finding) return undefined;
+        if (!entries[index]) {
+          const message = decode(finding.message);
+          const suggestion = decode(finding.suggestion);
+          const fixes = ns.fixes.fixesFor(file, { code: finding.code, lines: finding.lines, message, suggestion });
+          entries[index] = { index, finding, entry: byCode.get(finding.code), message, suggestion, fixes };
+        }
+        return entries[index];
+      };
+      // The notes come after the errors and warnings. A file may hold a
+      // hundred thousand of them; the first kListedNotes are listed and
+      // marked in the editor, and the rest counted.
+      let firstNote = findings.length;
+      while (firstNote > 0 && findings[firstNote - 1].severity === "note") firstNote -= 1;
+      const noteEntries = [];
+      for (let i = firstNote; i < findings.length && noteEntries.length < kListedNotes; i += 1) {
+        noteEntries.push(entryOf(i));
+      }
+      ns.notesView.renderNotes(notes, noteEntries, findings.length - firstNote);
       notesSection.hidden = noteEntries.length === 0;
       const noted = new Set(noteEntries.flatMap((e) => e.finding.lines));
       bands(container, "note", [...noted]);
@@ -50,24 +70,26 @@
       bands(container, "fixing", []);
       stepped = { index: -1, at: 0 };
       if (opened) ns.explanationView.hide(explanation);
-      else if (!explanation.hidden) reopen();
+      else if (!explanation.hidden) reopen(findings);
       return noted;
     }
 
     // The explanation open before a check, for the same finding after it:
     // one of the same id on the same lines, or else the first of that id.
-    function reopen() {
+    function reopen(findings) {
       if (explanation.dataset.state === "gone") return;
       const code = explanation.dataset.code;
       const old = explanation.dataset.lines ?? "";
-      const same = entries.filter((e) => e.finding.code === code);
-      const entry = same.find((e) => e.finding.lines.join(" ") === old) ?? same[0];
+      const same = [];
+      findings.forEach((finding, index) => { if (finding.code === code) same.push(index); });
+      const index = same.find((i) => findings[i].lines.join(" ") === old) ?? same[0];
+      const entry = index === undefined ? undefined : entryOf(index);
       if (entry) explain(entry.index, { scroll: false });
       else ns.explanationView.showGone(explanation, code);
     }
 
     function explain(index, { scroll = true } = {}) {
-      const entry = entries[index];
+      const entry = entryOf(index);
       if (!entry) return;
       ns.explanationView.show(explanation, entry);
       explanation.dataset.lines = entry.finding.lines.join(" ");
@@ -78,7 +100,7 @@
     // the first choice shows the line the report links to, each further
     // choice of the same finding the line after.
     function step(index, firstLine) {
-      const entry = entries[index];
+      const entry = entryOf(index);
       if (!entry || entry.finding.lines.length === 0) return;
       const { lines, severity } = entry.finding;
       if (stepped.index === index) {
@@ -101,7 +123,7 @@
       const target = event.target;
       const fix = target.closest("[data-fix]");
       if (fix) {
-        const entry = entries[Number(fix.dataset.index)];
+        const entry = entryOf(Number(fix.dataset.index));
         const chosen = entry?.fixes[Number(fix.dataset.fixIndex)];
         if (chosen) actions.applyFix(chosen, entry);
         return;

@@ -9,7 +9,8 @@
 (function (ns) {
   "use strict";
 
-  const { splitLine, readWhole } = ns.lineTokens;
+  const { splitLine, readWhole, lineOf } = ns.lineTokens;
+  const textAt = (file, number) => lineOf(file, number)?.text;
 
   // { kind, label, line, expect (the line's text now), start, end,
   // text (what replaces start..end), remove (the whole line goes), after
@@ -25,7 +26,7 @@
 
   // The lines the checker reads as lines (not skipped), from 1.
   function splitAt(file, number) {
-    return readWhole(file, number) ? splitLine(file.lines[number - 1].text) : null;
+    return readWhole(file, number) ? splitLine(textAt(file, number)) : null;
   }
 
   // v=5 or v =5: the '=' gets a blank on both sides. With no value right
@@ -34,7 +35,7 @@
   function spaceAfterEquals(file, finding) {
     const number = finding.lines[0];
     const line = splitAt(file, number);
-    const text = file.lines[number - 1]?.text;
+    const text = textAt(file, number);
     if (!line || line.key !== "v" || line.equals < 0 || line.value === "" || line.valueStart !== line.equals + 1) return [];
     const written = line.keyEnd === line.equals ? " = " : "= ";
     return [change("space-after-equals", "Put a space after the '='", number, text, line.equals, line.equals + 1, written)];
@@ -45,23 +46,23 @@
   // header or the end, or no header comes before it (the lines there are in
   // no section, as they are after []).
   function headerCanGo(file, number) {
-    const isHeader = (n) => splitLine(file.lines[n - 1].text)?.key.startsWith("[") ?? false;
+    const isHeader = (n) => splitLine(textAt(file, n))?.key.startsWith("[") ?? false;
     let before = false;
     for (let n = number - 1; n >= 1 && !before; n -= 1) {
       if (!readWhole(file, n)) return false;
       before = isHeader(n);
     }
     if (!before) return true;
-    for (let n = number + 1; n <= file.lines.length; n += 1) {
+    for (let n = number + 1; n <= ns.editedFile.lineCount(file); n += 1) {
       if (!readWhole(file, n)) return false;
-      if (splitLine(file.lines[n - 1].text)) return isHeader(n);
+      if (splitLine(textAt(file, n))) return isHeader(n);
     }
     return true;
   }
 
   function removeEmptyHeader(file, finding) {
     return finding.lines.filter((number) => splitAt(file, number)?.key === "[]" && headerCanGo(file, number))
-      .map((number) => removal("remove-line", `Remove the [] header on line ${number}`, number, file.lines[number - 1].text));
+      .map((number) => removal("remove-line", `Remove the [] header on line ${number}`, number, textAt(file, number)));
   }
 
   // Of two behaviour lines in a row that are the same line (blanks around
@@ -74,11 +75,11 @@
       const a = splitAt(file, first);
       const b = splitAt(file, second);
       if (!a || !b || a.key === "v" || a.key === "V") continue;
-      if (file.lines[first - 1].text.trim() !== file.lines[second - 1].text.trim()) continue;
+      if (textAt(file, first).trim() !== textAt(file, second).trim()) continue;
       let between = true;
-      for (let n = first + 1; n < second; n += 1) between &&= readWhole(file, n) && splitLine(file.lines[n - 1].text) === null;
+      for (let n = first + 1; n < second; n += 1) between &&= readWhole(file, n) && splitLine(textAt(file, n)) === null;
       if (!between) continue;
-      fixes.push(removal("remove-line", `Remove line ${second}, a copy of line ${first}`, second, file.lines[second - 1].text));
+      fixes.push(removal("remove-line", `Remove line ${second}, a copy of line ${first}`, second, textAt(file, second)));
     }
     return fixes;
   }
@@ -92,8 +93,8 @@
     const [a, b] = finding.lines;
     if (splitAt(file, a)?.key !== key || splitAt(file, b)?.key !== key) return [];
     return [[a, b], [b, a]].map(([keep, drop]) => ({
-      ...removal("keep-line", `Keep line ${keep} (${file.lines[keep - 1].text.trim()}), remove line ${drop}`, drop,
-                 file.lines[drop - 1].text),
+      ...removal("keep-line", `Keep line ${keep} (${textAt(file, keep).trim()}), remove line ${drop}`, drop,
+                 textAt(file, drop)),
       keep,
     }));
   }
@@ -106,7 +107,7 @@
     if (!line || !suggestion) return [];
     const named = finding.code === "upper-case-v" ? line.key === "V" : finding.message.startsWith(`${line.key} `);
     if (!named) return [];
-    const text = file.lines[number - 1].text;
+    const text = textAt(file, number);
     return [change(kind, label(line.key), number, text, line.keyStart, line.keyEnd, suggestion)];
   }
 
@@ -115,7 +116,7 @@
     const line = splitAt(file, number);
     if (!line || line.equals < 0 || !/^[+-]?[0-9]+$/.test(suggestion)) return [];
     if (!finding.message.startsWith(`The value ${line.value} is read as`)) return [];
-    const text = file.lines[number - 1].text;
+    const text = textAt(file, number);
     return [change("drop-junk", `Write ${suggestion} for ${line.value}`, number, text, line.valueStart, line.valueEnd, suggestion)];
   }
 
@@ -124,7 +125,7 @@
   const byteOrderMarks = { "utf-8": "\ufeff", "windows-1252": "\u00ef\u00bb\u00bf" };
   function dropByteOrderMark(file) {
     const mark = byteOrderMarks[file.encoding];
-    const text = file.lines[0]?.text ?? "";
+    const text = textAt(file, 1) ?? "";
     if (!readWhole(file, 1) || !text.startsWith(mark)) return [];
     return [change("drop-bom", "Remove the byte order mark", 1, text, 0, mark.length, "")];
   }

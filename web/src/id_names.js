@@ -97,8 +97,10 @@
     return found;
   }
 
-  // container: #file-view; names: the checker's catalogue of names.
-  function create(container, names) {
+  // container: #file-view; names: the checker's catalogue of names;
+  // holdsWhole(): whether the editor holds the whole file, so that its rows
+  // are the file's lines (a long file's window is not named).
+  function create(container, names, holdsWhole = () => true) {
     const name = namer(names);
     const layer = container.ownerDocument.createElement("div");
     layer.className = "id-names";
@@ -159,7 +161,7 @@
     // the check after the pause, as the report does.
     let typed = 0;
     editor.addEventListener("input", () => {
-      if (editor.value.length > kLiveChars || typed) return;
+      if (editor.value.length > kLiveChars || typed || !holdsWhole()) return;
       typed = requestAnimationFrame(() => { typed = 0; update(editor.value); });
     });
 

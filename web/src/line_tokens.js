@@ -39,12 +39,17 @@
   // Whether the checker reads line number (from 1) of the edited file whole,
   // in one piece, and its text is exactly its bytes' characters: no NUL,
   // which ends what the checker sees, and no symbol standing for a control.
+  // Line number (from 1) of the edited file, or null past its ends.
+  function lineOf(file, number) {
+    return number >= 1 && number <= ns.editedFile.lineCount(file) ? ns.editedFile.lineAt(file, number - 1) : null;
+  }
+
   function readWhole(file, number) {
-    const line = file.lines[number - 1];
+    const line = lineOf(file, number);
     if (!line) return false;
     if (line.bytes.length + line.ending.length > kPieceBytes) return false;
     return !/[\u2400-\u2421]/.test(line.text);
   }
 
-  ns.lineTokens = { splitLine, readWhole };
+  ns.lineTokens = { splitLine, readWhole, lineOf };
 })((globalThis.AnimalCheck ??= {}));

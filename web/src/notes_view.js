@@ -6,8 +6,9 @@
 (function (ns) {
   "use strict";
 
-  // notes: [{ index, finding, message, suggestion (texts), fixes }].
-  function renderNotes(list, notes) {
+  // notes: [{ index, finding, message, suggestion (texts), fixes }], the
+  // first of total notes; the rest are counted in a last item.
+  function renderNotes(list, notes, total = notes.length) {
     const document = list.ownerDocument;
     const items = notes.map(({ index, finding, message, suggestion, fixes }) => {
       const item = document.createElement("li");
@@ -35,6 +36,13 @@
       if (fixes.length > 0) item.append(ns.explanationView.fixControls(document, fixes, index));
       return item;
     });
+    if (total > notes.length) {
+      const more = document.createElement("li");
+      more.className = "note more";
+      more.textContent = `and ${(total - notes.length).toLocaleString("en")} more notes, not listed here ` +
+        "(animal-lint lists every one)";
+      items.push(more);
+    }
     list.replaceChildren(...items);
   }
 

@@ -11,17 +11,22 @@
   // found: [{ file, path }]; check(animalBytes, descriptionBytesOrNull) as
   // the checker's. Returns { entries: [{ path, files, animal: { name,
   // bytes, savedBytes }, description, errors, warnings, notes, edited }],
-  // unused }, counted from the checker's findings.
+  // unused, unpairable } (see pairPack), counted from the checker's findings.
   async function checkPack(found, check) {
-    const { entries, unused } = ns.pairing.pairPack(found);
+    const { entries, unused, unpairable } = ns.pairing.pairPack(found);
     const checked = await Promise.all(entries.map(async (entry) => {
+      // Too big to open is listed, not read (and sorted last).
+      if (ns.fileInput.tooBig(entry.animal) || ns.fileInput.tooBig(entry.description)) {
+        return { path: entry.path, files: entry, animal: { name: entry.animal.name }, description: entry.description,
+                 errors: -1, warnings: -1, edited: false, tooBig: true };
+      }
       const animal = await ns.fileInput.readFile(entry.animal);
       const description = entry.description ? await ns.fileInput.readFile(entry.description) : null;
       const result = check(animal.bytes, description ? description.bytes : null);
       return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
                ...ns.reportView.countFindings(result.findings), edited: false };
     }));
-    return { entries: checked.sort(worstFirst), unused };
+    return { entries: checked.sort(worstFirst), unused, unpairable };
   }
 
   ns.pack = { checkPack };

@@ -12,13 +12,19 @@
     item.dataset.notes = String(entry.notes);
     const counts = item.querySelector(".pack-counts");
     counts.replaceChildren();
+    if (entry.tooBig) {
+      counts.textContent = "over 64 MiB: not checked";
+      return;
+    }
     for (const [kind, count] of [["error", entry.errors], ["warning", entry.warnings], ["note", entry.notes]]) {
       const part = item.ownerDocument.createElement("span");
       part.className = `count ${kind}${count === 0 ? " none" : ""}`;
       part.textContent = plural(count, kind);
       counts.append(part);
     }
-    item.querySelector(".pack-edited").textContent = entry.edited ? " (edited, not saved)" : "";
+    const { name, said } = ns.names;
+    ns.names.fill(item.querySelector(".pack-edited"), entry.edited ? " (edited, not saved)"
+      : entry.animal?.downloadedAs ? said` (downloaded as ${name(entry.animal.downloadedAs)})` : "");
   }
 
   // entries: [{ path, description, errors, warnings, notes }]; onChoose(index).
@@ -34,10 +40,10 @@
       button.dataset.index = String(index);
       const name = document.createElement("span");
       name.className = "pack-name";
-      name.textContent = entry.path;
+      ns.names.appendName(name, entry.path);
       const described = document.createElement("span");
       described.className = "pack-description";
-      described.textContent = entry.description ? ` with ${entry.description.name}` : "";
+      if (entry.description) ns.names.fill(described, [" with ", ns.names.name(entry.description.name)]);
       const edited = document.createElement("span");
       edited.className = "pack-edited";
       const counts = document.createElement("span");
@@ -48,14 +54,37 @@
       fragment.append(item);
     });
     list.replaceChildren(fragment);
+    const window = list.ownerDocument.defaultView;
+    window.requestAnimationFrame(() => fitRows(list));
+    if (!watched.has(list)) window.addEventListener("resize", () => fitRows(list));
+    watched.add(list);
     list.onclick = (event) => {
       const button = event.target.closest("button.pack-entry");
       if (button) onChoose(Number(button.dataset.index));
     };
   }
 
+  const watched = new WeakSet();
+
+  // The list shows whole rows: its height is cut at the last row that
+  // fits in the height the style allows it (a row cut in half reads as a
+  // fault, and hides that row's counts).
+  function fitRows(list) {
+    list.style.maxHeight = "";
+    const limit = list.clientHeight;
+    if (list.scrollHeight <= limit) return;
+    let height = 0;
+    for (const item of list.children) {
+      const bottom = item.offsetTop + item.offsetHeight;
+      if (bottom > limit) break;
+      height = bottom;
+    }
+    if (height > 0) list.style.maxHeight = `${height + list.offsetHeight - list.clientHeight}px`;
+  }
+
   function showEntry(list, index, entry) {
     fillCounts(list.children[index], entry);
+    fitRows(list);
   }
 
   function markCurrent(list, index) {
@@ -63,5 +92,5 @@
     if (index !== null) list.children[index].querySelector("button").setAttribute("aria-current", "true");
   }
 
-  ns.packView = { renderPack, showEntry, markCurrent };
+  ns.packView = { renderPack, showEntry, markCurrent, fitRows };
 })((globalThis.AnimalCheck ??= {}));

@@ -20,32 +20,46 @@
   const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null });
   let checker = null;
   let checks = 0;
-  let lastReportText = "";
+  let lastReport = { bytes: new Uint8Array(0), decode: () => "" };
   let pause = null;
   let names = null;  // the catalogue's names beside the file's ids, once the checker is loaded
   let appliedFix = null;  // the fix whose re-check is on its way
   const view = ns.fileView.create($("file-view"));
+  const reportWindow = ns.reportWindow.create($("report"));
 
   const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
-  const setStatus = (text) => { $("status").textContent = text; };
+  const { name, said, listOf } = ns.names;
+  // text: a string, or parts with names in them (see names.js).
+  const setStatus = (text) => ns.names.fill($("status"), text);
   const findingLinks = ns.findingLinks.create({
     report: $("report"), notes: $("notes"), notesSection: $("notes-section"), explanation: $("explanation"),
     container: $("file-view"), view,
   }, { status: setStatus, fileName: () => state.animal.name, applyFix });
 
+  // Compared once for each pair (a file of 64 MiB is compared often).
+  let lastCompared = { a: null, b: null, same: true };
   function sameBytes(a, b) {
-    if (a.length !== b.length) return false;
-    for (let i = 0; i < a.length; i += 1) if (a[i] !== b[i]) return false;
-    return true;
+    if (a === b) return true;
+    if (lastCompared.a === a && lastCompared.b === b) return lastCompared.same;
+    let same = a.length === b.length;
+    for (let i = 0; same && i < a.length; i += 1) same = a[i] === b[i];
+    lastCompared = { a, b, same };
+    return same;
   }
   const isEdited = () => state.animal !== null && !sameBytes(state.animal.bytes, state.animal.savedBytes);
   const editedOf = (animal) => animal.file !== undefined && !sameBytes(animal.bytes, animal.savedBytes);
   const anyEdited = () => isEdited() || state.pack.some((entry) => editedOf(entry.animal));
 
-  function editorMessage(text) {
-    $("editor-message").textContent = text;
-    $("editor-message").hidden = text === "";
+  // Over the editor: what was last refused (until the next edit goes in),
+  // and a line the file's encoding cannot hold (until the next check).
+  const editorMessages = { refused: "", unwritable: "" };
+  function editorMessage(kind, text) {
+    editorMessages[kind] = text;
+    const shown = [editorMessages.refused, editorMessages.unwritable].filter((t) => t !== "").join(" ");
+    $("editor-message").textContent = shown;
+    $("editor-message").hidden = shown === "";
   }
+  const clearEditorMessages = () => { editorMessage("refused", ""); editorMessage("unwritable", ""); };
 
   const readFile = ns.fileInput.readFile;
 
@@ -70,24 +84,35 @@
   // The report with its counts and save link; returns what renderReport found.
   function showReport(result, stem) {
     const decode = ns.decoding.decoderFor(ns.decoding.encodingOf(result.report));
-    const shown = ns.reportView.renderReport($("report"), result.report, result.findings, decode);
-    lastReportText = decode(result.report);
+    const shown = reportWindow.show(result.report, result.findings, decode);
+    lastReport = { bytes: result.report, decode };
     showCounts(shown.errors, shown.warnings, shown.notes);
     ns.reportActions.offerSave($("save-report"), result.report, stem);
     return shown;
   }
 
+  // The page cannot see whether the browser saved a download, only that it
+  // was handed over: so it says under which name, and claims no more.
+  function showFileName(animal) {
+    const shown = isEdited() ? [" (edited, not saved)"]
+      : animal.downloadedAs ? said` (downloaded as ${name(animal.downloadedAs)})` : [];
+    ns.names.fill($("file-name"), [name(animal.name), ...shown]);
+  }
+
   function describeFile(animal, linkedLines, notedLines) {
-    const lines = ns.decoding.lineRanges(animal.bytes).length;
-    const edited = isEdited() ? " (edited, not saved)" : "";
+    const rows = ns.editedFile.lineCount(animal.file);
+    const lines = ns.editedFile.lineAt(animal.file, rows - 1).text === "" ? rows - 1 : rows;
+    const notEdited = view.notEdited();
+    const cut = notEdited ? ` Line ${notEdited.line} is ${notEdited.length} characters long: the page shows the first ` +
+      `${notEdited.shown} characters of each such line, and does not edit this file.` : "";
     const pictures = animal.file.holdsPictures
       ? " It holds control symbols (such as \u2400) as characters: in a line you edit, each is saved as the control it stands for."
       : "";
-    $("file-name").textContent = animal.name + edited;
+    showFileName(animal);
     const marked = [[linkedLines, "\u25B2 drew a warning"], [notedLines, "\u25CF drew a note"]]
       .filter(([set]) => set.size > 0).map(([set, what]) => `; ${plural(set.size, "line")} marked ${what}`).join("");
     $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
-        `${marked}.${pictures}`;
+        `${marked}.${pictures}${cut}`;
   }
 
   // Checks the animal file's bytes as they are now; a new file is opened
@@ -97,22 +122,26 @@
     ns.reportActions.offerDownload($("save-animal"), animal.bytes, animal.name);
     const result = checker.check(animal.bytes, description ? description.bytes : null);
     const started = performance.now();
+    // A new file's report is read from its start; a re-check stays where the reader is.
+    if (opened) $("report").scrollTop = 0;
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
     ns.exhibitView.show($("exhibit-view"), checker.exhibit(), animal.name);
-    if (opened) view.open(ns.editedFile.textOf(animal.file), shown.linkedLines);
+    if (opened) view.open(animal.file, shown.linkedLines);
     else view.showMarks(shown.linkedLines);
     const noted = findingLinks.update(result, animal.file, ns.decoding.decoderFor(animal.file.encoding),
                                       checker.catalogue, opened);
     describeFile(animal, shown.linkedLines, noted);
     $("results").hidden = false;
-    names.update(view.editor.value);
-    const withDescription = description ? ` with ${description.name}` : "";
-    const ignored = unused && unused.length > 0 ? ` (not used: ${unused.map((f) => f.name).join(", ")})` : "";
+    // The names beside ids follow the editor's text, which is the file's
+    // when the editor holds all of it.
+    names.update(view.holdsWhole() ? view.editor.value : "");
+    const withDescription = description ? said` with ${name(description.name)}` : "";
+    const ignored = notUsed(unused);
+    const counted = `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}` +
+      `${shown.notes > 0 ? `, ${plural(shown.notes, "note")}` : ""}`;
     setStatus(result.failed
-      ? `${animal.name} could not be read to its end.`
-      : `Checked ${animal.name}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: ` +
-        `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}` +
-        `${shown.notes > 0 ? `, ${plural(shown.notes, "note")}` : ""}.`);
+      ? said`${name(animal.name)} could not be read to its end.`
+      : [said`Checked ${name(animal.name)}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: `, `${counted}.`]);
     if (appliedFix) {
       setStatus(`${appliedFix.label}: done, and checked again: ${plural(shown.errors, "error")}, ` +
                 `${plural(shown.warnings, "warning")}, ${plural(shown.notes, "note")}. Ctrl+Z takes it back.`);
@@ -129,24 +158,26 @@
     document.body.dataset.checks = String(checks);
   }
 
-  // The editor's text as bytes, checked; a character the encoding cannot
+  // The edited file's bytes, checked; a character the encoding cannot
   // hold (one an input method put there) stops it, and Save with it.
-  function checkEdited() {
+  function checkEdited(unused = []) {
     pause = null;
     const { animal } = state;
     if (!animal) return;
     const started = performance.now();
-    const result = ns.editedFile.edit(animal.file, view.editor.value);
-    if (result.refused) {
+    view.sync();
+    const refused = ns.editedFile.firstRefused(animal.file);
+    if (refused) {
       ns.reportActions.withdrawDownload($("save-animal"));
-      editorMessage(`Line ${result.line} holds ${ns.textCodec.nameOf(result.refused)}, which ` +
-                    `${ns.decoding.label[animal.file.encoding]} cannot hold: take it out to check and save the file.`);
+      const held = `${ns.textCodec.nameOf(refused.character)}, which ${ns.decoding.label[animal.file.encoding]} cannot hold`;
+      editorMessage("unwritable", `Line ${refused.line} holds ${held}: take it out to check and save the file.`);
+      setStatus([said`Not checked: line ${refused.line} of ${name(animal.name)} holds ${held}. `,
+                 "The report is of the file before that."]);
       return;
     }
-    editorMessage("");
-    animal.file = result.file;
-    animal.bytes = ns.editedFile.bytesOf(result.file);
-    checkAndShow({ opened: false });
+    editorMessage("unwritable", "");
+    animal.bytes = ns.editedFile.bytesOf(animal.file);
+    checkAndShow({ opened: false, unused });
     timings.recheckMs = performance.now() - started;
   }
 
@@ -161,26 +192,34 @@
   // Edits not saved go only when the user says so; those of a file in the
   // pack stay with it while it is not open.
   const mayReplace = () => !isEdited() || state.current !== null ||
-    window.confirm(`${state.animal.name} has edits that are not saved. Open the other file all the same?`);
+    window.confirm(`${ns.names.plainName(state.animal.name)} has edits that are not saved. Open the other file all the same?`);
   const mayDropPack = () => !anyEdited() ||
     window.confirm("Some files have edits that are not saved. Open the new files all the same?");
 
   // Every animal file of the pack is checked and listed, worst first
   // (errors, then warnings, then path); none is opened until chosen.
   async function applyPack(choice) {
-    const found = await choice.pack;
+    let found;
+    try {
+      found = await choice.pack;
+    } catch (error) {
+      setStatus(error.parts ?? error.message);
+      return;
+    }
     flushTyping();
     if (!mayDropPack()) return;
-    const { entries, unused } = await ns.pack.checkPack(found, checker.check);
+    const { entries, unused, unpairable } = await ns.pack.checkPack(found, checker.check);
     state.pack = entries;
     // A file of the old pack that is open stays open, as a file of its own.
     state.current = null;
     ns.packView.renderPack($("pack-list"), state.pack, (index) => enqueue(() => openEntry(index)));
     $("pack").hidden = false;
     const described = state.pack.filter((entry) => entry.description).length;
-    $("pack-note").textContent = `${plural(state.pack.length, "animal file")}, ${described} with a description, ` +
-      "worst first. Choose one to see its report and edit it." +
-      (unused.length > 0 ? ` Not used: ${unused.map((f) => f.name).join(", ")}.` : "");
+    ns.names.fill($("pack-note"), [`${plural(state.pack.length, "animal file")}, ${described} with a description, ` +
+      "worst first. Choose one to see its report and edit it.",
+      unpairable.length > 0 ? [" Not paired, as files of the same name came without their folders (drop the ",
+                               said`folders to pair them): ${namesOf(unpairable)}.`] : "",
+      unused.length > 0 ? said` Not used: ${namesOf(unused)}.` : ""]);
     timings.packMs = performance.now() - choice.since;
     setStatus(`Checked ${plural(state.pack.length, "animal file")}.`);
     document.body.dataset.packs = String(Number(document.body.dataset.packs ?? 0) + 1);
@@ -189,6 +228,8 @@
   function openEntry(index) {
     flushTyping();
     const entry = state.pack[index];
+    if (entry.tooBig) return tooBig(entry.files.description && ns.fileInput.tooBig(entry.files.description)
+      ? entry.files.description : entry.files.animal);
     if (state.current === null && !mayReplace()) return;
     if (entry.animal.file === undefined) entry.animal = { ...openAnimal(entry.animal), savedBytes: entry.animal.savedBytes };
     state.animal = entry.animal;
@@ -198,12 +239,30 @@
     ns.fileInput.showInChooser($("description"), entry.files.description);
     $("clear-description").hidden = state.description === null;
     ns.packView.markCurrent($("pack-list"), index);
-    editorMessage("");
+    clearEditorMessages();
     checkAndShow({ opened: true });
+  }
+
+  const namesOf = (files) => listOf(files.map((f) => f.name));
+  const notUsed = (unused) => (unused && unused.length > 0 ? said` (not used: ${namesOf(unused)})` : "");
+
+  // A file too big to open, said so of; the command line checks any size.
+  function tooBig(file) {
+    setStatus([said`${name(file.name)} is ${file.size.toLocaleString("en")} bytes, more than the `,
+               `${ns.fileInput.kMaxBytes >> 20} MiB the page opens. The command line checks a file of any size ` +
+               "(animal-check FILE)."]);
   }
 
   async function applyChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
+    const big = [choice.animal, choice.description].find(ns.fileInput.tooBig);
+    if (big) return tooBig(big);
+    if ("refused" in choice) {
+      const [one, ...more] = choice.refused;
+      setStatus([said`${more.length > 0 ? namesOf(choice.refused) : name(one.name)}: not opened, as the page opens `,
+                 "only animal files (.uca or .ai) and descriptions (.txt)."]);
+      return;
+    }
     if ("animal" in choice) flushTyping();
     if ("animal" in choice && !mayReplace()) return;
     if ("animal" in choice) {
@@ -215,19 +274,24 @@
     $("clear-description").hidden = state.description === null;
     if ("description" in choice && state.current !== null) state.pack[state.current].description = state.description;
     if (state.animal) {
-      if ("animal" in choice) editorMessage("");
+      if ("animal" in choice) clearEditorMessages();
       clearTimeout(pause);
       pause = null;
       // A new description checks the file as the editor holds it now.
-      if (!("animal" in choice)) checkEdited();
+      if (!("animal" in choice)) checkEdited(choice.unused);
       else checkAndShow({ opened: true, unused: choice.unused });
     } else if (state.description) {
-      setStatus(`Description ${state.description.name} chosen; now choose the animal file.`);
+      setStatus(said`Description ${name(state.description.name)} chosen${notUsed(choice.unused)}; now choose the animal file.`);
     }
   }
 
-  // A fix is one edit in the editor, checked at once rather than after the pause.
+  // A fix is one edit in the editor, checked at once rather than after the
+  // pause; only where the editor holds the whole file, whose lines it numbers.
   function applyFix(fix) {
+    if (!view.holdsWhole()) {
+      setStatus(`The page mends files of up to ${ns.fileView.kWhole} lines; mend line ${fix.line} by hand.`);
+      return;
+    }
     if (!ns.fixes.applyFix(view.editor, fix)) {
       setStatus(`Line ${fix.line} has changed since the last check: wait for the next one, then try again.`);
       return;
@@ -240,7 +304,7 @@
 
   let queue = ns.checker.loadChecker().then((loaded) => {
     checker = loaded;
-    names = ns.idNames.create($("file-view"), checker.names);
+    names = ns.idNames.create($("file-view"), checker.names, view.holdsWhole);
     timings.readyMs = performance.now();
     document.body.dataset.ready = "true";
     setStatus("Ready. Drop an animal file on this page or choose one.");
@@ -264,7 +328,9 @@
     const element = $(id);
     return new File([Uint8Array.from(atob(element.textContent.trim()), (c) => c.charCodeAt(0))], element.dataset.name);
   }
-  $("start-template").addEventListener("click", () => {
+  $("start-template").addEventListener("click", (event) => {
+    // The second click of a double click opens nothing more.
+    if (event.detail > 1) return;
     const animal = templateFile("template-animal");
     const description = templateFile("template-description");
     ns.fileInput.showInChooser($("animal"), animal);
@@ -272,13 +338,18 @@
     enqueue(() => applyChoice({ animal, description }));
   });
 
-  view.editor.addEventListener("input", () => {
+  // Each edit changes the file's lines at once; the check waits for a pause.
+  view.watchEdits(() => {
+    editorMessage("refused", "");
     clearTimeout(pause);
-    pause = setTimeout(() => enqueue(checkEdited), kPauseMs);
+    pause = setTimeout(() => enqueue(() => checkEdited()), kPauseMs);
   });
-  view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character) => {
-    editorMessage(`${ns.textCodec.nameOf(character)} was not typed: ` +
-                  `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it.`);
+  view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character, how) => {
+    const encoding = `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it`;
+    const text = how === "typed" ? `${ns.textCodec.nameOf(character)} was not typed: ${encoding}.`
+      : `The ${how === "pasted" ? "paste" : "drop"} was not put in: it holds ${ns.textCodec.nameOf(character)}, and ${encoding}.`;
+    editorMessage("refused", text);
+    setStatus(text);
   });
 
   // Nothing is kept anywhere, so leaving with edits not saved loses them.
@@ -294,15 +365,22 @@
     flushTyping();
     if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
     state.animal.savedBytes = state.animal.bytes;
-    $("file-name").textContent = state.animal.name;
+    state.animal.downloadedAs = $("save-animal").download;
+    showFileName(state.animal);
+    setStatus([said`${name(state.animal.name)} was downloaded as ${name(state.animal.downloadedAs)}: `,
+               "the browser puts it with its downloads."]);
     if (state.current !== null) {
       state.pack[state.current].edited = false;
       ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
     }
   });
 
+  $("save-report").addEventListener("click", () => {
+    setStatus(said`The report was downloaded as ${name($("save-report").download)}: the browser puts it with its downloads.`);
+  });
+
   $("copy-report").addEventListener("click", async () => {
-    const copied = await ns.reportActions.copyText(document, lastReportText);
+    const copied = await ns.reportActions.copyText(document, lastReport.decode(lastReport.bytes));
     setStatus(copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.");
   });
 })((globalThis.AnimalCheck ??= {}));

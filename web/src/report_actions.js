@@ -4,11 +4,42 @@
 (function (ns) {
   "use strict";
 
-  function offerDownload(link, bytes, name, type = "application/octet-stream") {
+  // Browsers cancel a download whose name the disk cannot take (Chromium
+  // on Linux: over 244 bytes, as it first writes NAME.crdownload) and
+  // change characters that Windows forbids or that hide or reorder text.
+  // The name offered is one they keep as it is, so that the page can say
+  // under which name the file went: those characters are "_", and a long
+  // stem is cut to leave the whole name at most kNameBytes of UTF-8.
+  const kNameBytes = 200;
+  const unsafe = /[\u0000-\u001f\u007f-\u009f\p{Cf}\p{Zl}\p{Zp}\\/:*?"<>|]/gu;
+  const utf8Length = (text) => new TextEncoder().encode(text).length;
+
+  // ending: what the name must end with (by default its extension).
+  function saveableName(name, fallback, ending = null) {
+    const safe = name.replace(unsafe, "_").replace(/^[\s.]+|[\s.]+$/gu, "");
+    const dot = safe.lastIndexOf(".");
+    const kept = ending ?? (dot > 0 && safe.length - dot <= 16 ? safe.slice(dot) : "");
+    const stem = safe.endsWith(kept) ? safe.slice(0, safe.length - kept.length) : safe;
+    let room = kNameBytes - utf8Length(kept);
+    let cut = "";
+    for (const character of stem) {
+      room -= utf8Length(character);
+      if (room < 0) break;
+      cut += character;
+    }
+    if (cut !== stem) cut = cut.replace(/[\s.]+$/u, "");
+    return cut === "" ? fallback : cut + kept;
+  }
+
+  // Offers bytes under a saveable form of name; returns the name offered.
+  // fallback: the name when nothing of name can be kept; type: the bytes' kind.
+  function offerDownload(link, bytes, name, { fallback = "animal.uca", ending = null,
+                                              type = "application/octet-stream" } = {}) {
     if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);
     link.href = URL.createObjectURL(new Blob([bytes], { type }));
-    link.download = name;
+    link.download = saveableName(name, fallback, ending);
     link.removeAttribute("aria-disabled");
+    return link.download;
   }
 
   // A link with nothing right to save: it stays in its place, but leads nowhere.
@@ -18,7 +49,8 @@
     link.setAttribute("aria-disabled", "true");
   }
 
-  const offerSave = (link, bytes, stem) => offerDownload(link, bytes, `${stem}-report.txt`);
+  const offerSave = (link, bytes, stem) =>
+    offerDownload(link, bytes, `${stem}-report.txt`, { fallback: "report.txt", ending: "-report.txt" });
 
   // The clipboard API may be refused (no permission, an old browser); a
   // selected text area copies through the older command instead.
@@ -39,5 +71,5 @@
     }
   }
 
-  ns.reportActions = { offerSave, offerDownload, withdrawDownload, copyText };
+  ns.reportActions = { offerSave, offerDownload, withdrawDownload, copyText, saveableName };
 })((globalThis.AnimalCheck ??= {}));

@@ -49,9 +49,9 @@
   }
 
   // report: the bytes; findings: the checker's, errors and warnings in
-  // report order (then notes, which the report does not hold); decode:
-  // bytes to text. Returns the counts and the lines the per-line findings
-  // link to.
+  // report order (then notes, which the report does not hold), or those of
+  // a window of it, each with its index among all; decode: bytes to text.
+  // Returns the counts and the lines the per-line findings link to.
   function renderReport(pre, report, findings, decode) {
     const document = pre.ownerDocument;
     const fragment = document.createDocumentFragment();
@@ -66,7 +66,7 @@
       const body = text.endsWith("\n") ? text.slice(0, -1) : text;
       let line;
       if (finding && finding.start === start) {
-        line = findingLine(document, finding, next, atLine.get(start) ?? null, body);
+        line = findingLine(document, finding, finding.index ?? next, atLine.get(start) ?? null, body);
       } else {
         line = document.createElement("span");
         line.className = finding ? `line ${finding.severity}` : "line";

@@ -44,7 +44,15 @@
   // Whether a UTF-8 file holds one of those symbols itself: the editor
   // cannot tell it from the control character it stands for, and writes
   // an edited line's symbol as the control character, so the page says so.
-  const holdsPictures = (bytes) => new RegExp(pictures.source).test(new TextDecoder().decode(bytes));
+  // (A megabyte at a time: a large file is not held twice over as text.)
+  function holdsPictures(bytes) {
+    const decoder = new TextDecoder();
+    const picture = new RegExp(pictures.source);
+    for (let at = 0; at < bytes.length; at += 1 << 20) {
+      if (picture.test(decoder.decode(bytes.subarray(at, at + (1 << 20)), { stream: true }))) return true;
+    }
+    return false;
+  }
 
   function decoder(encoding) {
     const utf8 = new TextDecoder("utf-8", { ignoreBOM: true });

@@ -1,20 +1,29 @@
 // Puts text into the page with its control characters made visible.
 //
 // A NUL, a lone carriage return or a C1 control in a file shows nothing on
-// screen, yet it is often the very thing a warning is about. Each one is
-// wrapped in an element whose real character stays in the text (copying
-// and textContent keep it) while a symbol stands in for it on screen.
+// screen, yet it is often the very thing a warning is about; a
+// right-to-left override shows nothing either, and reorders what follows
+// it (a name "evil\u202etxt.uca" reads "evilacu.txt"). Each one is wrapped
+// in an element whose real character stays in the text (copying and
+// textContent keep it) while a symbol stands in for it on screen, and
+// which the style isolates, so that it reorders nothing.
 (function (ns) {
   "use strict";
 
-  const controls = /[\u0000-\u0008\u000b-\u001f\u007f-\u009f\ufeff]/g;
+  const controls = /[\u0000-\u0008\u000b-\u001f\u007f-\u009f\u061c\u200b\u200e\u200f\u202a-\u202e\u2060-\u2064\u2066-\u2069\ufeff]/g;
+
+  // The invisible characters that order or join text, by their short names.
+  const formatNames = new Map([
+    [0x061c, "ALM"], [0x200b, "ZWSP"], [0x200e, "LRM"], [0x200f, "RLM"], [0x202a, "LRE"], [0x202b, "RLE"],
+    [0x202c, "PDF"], [0x202d, "LRO"], [0x202e, "RLO"], [0x2060, "WJ"], [0x2066, "LRI"], [0x2067, "RLI"],
+    [0x2068, "FSI"], [0x2069, "PDI"], [0xfeff, "BOM"],
+  ]);
 
   function glyphOf(character) {
     const code = character.charCodeAt(0);
     if (code < 0x20) return String.fromCharCode(0x2400 + code);  // the Control Pictures block
     if (code === 0x7f) return "\u2421";
-    if (code === 0xfeff) return "BOM";
-    return "<" + code.toString(16).toUpperCase().padStart(2, "0") + ">";
+    return formatNames.get(code) ?? "<" + code.toString(16).toUpperCase().padStart(2, "0") + ">";
   }
 
   function describe(character) {
@@ -42,5 +51,8 @@
     return count;
   }
 
-  ns.visibleText = { appendVisible, glyphOf };
+  // For plain text (a dialog): each such character written as <RLO>, <␀>.
+  const plainVisible = (text) => text.replace(controls, (c) => `<${glyphOf(c)}>`);
+
+  ns.visibleText = { appendVisible, glyphOf, plainVisible };
 })((globalThis.AnimalCheck ??= {}));

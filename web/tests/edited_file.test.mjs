@@ -1,8 +1,9 @@
 // The editor's model of a file under Node: unedited it is the file's bytes,
-// whatever they are; edited, untouched lines keep their bytes and endings,
-// changed lines keep their own ending, new ones take the file's usual one,
-// and the text goes back in the file's own encoding or is refused. Every
-// expected file here is written out by hand from those rules.
+// whatever they are; edited one change at a time, the lines a change does
+// not reach keep their bytes and endings, changed lines keep their own
+// ending, new ones take the file's usual one, and the text goes back in the
+// file's own encoding or is refused. Every expected file here is written
+// out by hand from those rules.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -11,18 +12,41 @@ import { describe, it } from "node:test";
 import { root } from "./support/project.mjs";
 
 const require = createRequire(import.meta.url);
-for (const script of ["decoding.js", "text_codec.js", "edited_file.js"]) require(join(root, "web/src", script));
-const { editedFile, textCodec } = globalThis.AnimalCheck;
+for (const script of ["decoding.js", "text_codec.js", "edited_file.js", "text_change.js"]) require(join(root, "web/src", script));
+const { editedFile, textCodec, textChange } = globalThis.AnimalCheck;
 
 const latin1 = (text) => Buffer.from(text, "latin1");
 const utf8 = (text) => Buffer.from(text, "utf8");
 
-// The bytes of file after its editor text went through change.
-function saved(bytes, change) {
-  const file = editedFile.openFile(new Uint8Array(bytes));
-  const result = editedFile.edit(file, change(editedFile.textOf(file)));
-  assert.ok(result.file, `refused ${result.refused}`);
-  return Buffer.from(editedFile.bytesOf(result.file));
+// An edit as a table writes it: [line, column] to [line, column] (lines
+// from 1, as the editor numbers them) replaced by text, restoring or not.
+const edit = ([fromLine, fromColumn], [toLine, toColumn], text, restoring = false) =>
+  ({ fromLine: fromLine - 1, fromColumn, toLine: toLine - 1, toColumn, text, restoring });
+const type = (at, text, restoring = false) => edit(at, at, text, restoring);
+
+function open(bytes) {
+  return editedFile.openFile(new Uint8Array(bytes));
+}
+
+// The bytes of the file after the edits, checking that the model's text is
+// the text an editor would hold after them.
+function saved(bytes, edits) {
+  const file = open(bytes);
+  for (const { restoring, ...change } of edits) {
+    const text = editedFile.textOf(file);
+    editedFile.replace(file, change, restoring);
+    const from = offsetOf(text, change.fromLine, change.fromColumn);
+    const to = offsetOf(text, change.toLine, change.toColumn);
+    assert.equal(editedFile.textOf(file), text.slice(0, from) + change.text + text.slice(to), "the model's text");
+  }
+  assert.equal(editedFile.firstRefused(file), null);
+  return Buffer.from(editedFile.bytesOf(file));
+}
+
+function offsetOf(text, line, column) {
+  let at = 0;
+  for (let i = 0; i < line; i += 1) at = text.indexOf("\n", at) + 1;
+  return at + column;
 }
 
 describe("edited file", () => {
@@ -33,66 +57,170 @@ describe("edited file", () => {
       Array.from({ length: 256 }, (_, i) => i),
     ];
     for (const bytes of files) {
-      assert.deepEqual([...saved(bytes, (text) => text)], [...bytes], `bytes ${bytes.slice(0, 12)}`);
+      assert.deepEqual([...saved(bytes, [])], [...bytes], `bytes ${bytes.slice(0, 12)}`);
     }
   });
 
-  it("keeps untouched lines and each changed line's own ending, and gives new lines the usual one", () => {
+  it("changes only the lines an edit reaches, each keeping its own ending, new ones the usual", () => {
     const cases = [
-      ["one line of a CR LF file", latin1("a = 1\r\nb = 2\r\nc = 3\r\n"), (t) => t.replace("b = 2", "b = 25"),
-       latin1("a = 1\r\nb = 25\r\nc = 3\r\n")],
-      ["a line added among mixed endings (CR LF is usual)", latin1("x\r\ny\nz\r\n"), (t) => t.replace("y\n", "y\nnew\n"),
-       latin1("x\r\ny\nnew\r\nz\r\n")],
-      ["a line added to an LF file", latin1("x\ny\r\nz\n"), (t) => t.replace("x\n", "x\nw\n"), latin1("x\nw\ny\r\nz\n")],
-      ["a line split in two", latin1("ab\nc\r\n"), (t) => t.replace("ab", "a\nb"), latin1("a\nb\nc\r\n")],
-      ["two lines joined take the first one's ending", latin1("a\r\nb\n"), (t) => t.replace("a\nb", "ab"), latin1("ab\r\n")],
-      ["a line deleted", latin1("a\r\nb\nc\r\n"), (t) => t.replace("b\n", ""), latin1("a\r\nc\r\n")],
-      ["the last line with no ending keeps none", latin1("a\r\nb"), (t) => t + "c", latin1("a\r\nbc")],
-      ["a line break typed at the very end", latin1("a\nb"), (t) => t + "\n", latin1("a\nb\n")],
-      ["a line typed after the last line break has none", latin1("a\r\n"), (t) => t + "b", latin1("a\r\nb")],
-      ["a lone CR stays in its edited line", latin1("v = 1\r\r\nw\r\n"), (t) => t.replace("1", "2"),
-       latin1("v = 2\r\r\nw\r\n")],
-      ["NUL and DEL are written back from their symbols", latin1("a\0b\x7f\nc\n"), (t) => t.replace("a", "A"),
-       latin1("A\0b\x7f\nc\n")],
-      ["Windows-1252 is written back as Windows-1252", latin1("cName = Caf\xe9\r\nv = 1\r\n"),
-       (t) => t.replace("Caf\u00e9", "Caf\u00e9 \u20ac \u0161 \u0081"), latin1("cName = Caf\xe9 \x80 \x9a \x81\r\nv = 1\r\n")],
-      ["a byte order mark stays on an edited first line", utf8("\ufeffcName = \u00c4\nx\n"), (t) => t.replace("\u00c4", "\u00d6\u2713"),
-       utf8("\ufeffcName = \u00d6\u2713\nx\n")],
-      ["bytes that are not valid UTF-8 stay in untouched lines", latin1("a\xff\xc3\nb\n"), (t) => t.replace("b", "\u00e9"),
-       latin1("a\xff\xc3\n\xe9\n")],
-      ["a one-line file's new line is CR LF", latin1("a"), (t) => t + "\nb", latin1("a\r\nb")],
+      ["one line of a CR LF file", "a = 1\r\nb = 2\r\nc = 3\r\n", [type([2, 5], "5")], "a = 1\r\nb = 25\r\nc = 3\r\n"],
+      ["a line added among mixed endings (CR LF is usual)", "x\r\ny\nz\r\n", [type([2, 1], "\n"), type([3, 0], "new")],
+       "x\r\ny\nnew\r\nz\r\n"],
+      ["a line added to an LF file", "x\ny\r\nz\n", [type([1, 1], "\nw")], "x\nw\ny\r\nz\n"],
+      ["a line pasted at the start of a line", "x\r\ny\n", [type([2, 0], "w\n")], "x\r\nw\ny\n"],
+      ["a line split in two", "ab\r\nc\n", [type([1, 1], "\n")], "a\r\nb\nc\n"],
+      ["two lines joined take the first one's ending", "a\r\nb\n", [edit([1, 1], [2, 0], "")], "ab\r\n"],
+      ["a whole line selected and deleted", "a\r\nb\nc\r\n", [edit([2, 0], [3, 0], "")], "a\r\nc\r\n"],
+      ["a line emptied, then joined to the one above", "a\nb\r\nc\n", [edit([2, 0], [2, 1], ""), edit([1, 1], [2, 0], "")],
+       "a\nc\n"],
+      ["an empty line before a line, deleted by Backspace", "\nb\r\n", [edit([1, 0], [2, 0], "")], "b\r\n"],
+      ["the last line with no ending keeps none", "a\r\nb", [type([2, 1], "c")], "a\r\nbc"],
+      ["a line break typed at the very end", "a\nb", [type([2, 1], "\n")], "a\nb\n"],
+      ["a line typed after the last line break has none", "a\r\n", [type([2, 0], "b")], "a\r\nb"],
+      ["everything deleted", "a\r\nb\n", [edit([1, 0], [3, 0], "")], ""],
+      ["a lone CR stays in its edited line", "v = 1\r\r\nw\r\n", [edit([1, 4], [1, 5], "2")], "v = 2\r\r\nw\r\n"],
+      ["NUL and DEL are written back from their symbols", "a\0b\x7f\nc\n", [edit([1, 0], [1, 1], "A")], "A\0b\x7f\nc\n"],
+      ["Windows-1252 is written back as Windows-1252", "cName = Caf\xe9\r\nv = 1\r\n",
+       [type([1, 12], " \u20ac \u0161 \u0081")], "cName = Caf\xe9 \x80 \x9a \x81\r\nv = 1\r\n"],
+      ["bytes that are not valid UTF-8 stay in untouched lines", "a\xff\xc3\nb\n", [edit([2, 0], [2, 1], "\u00e9")],
+       "a\xff\xc3\n\xe9\n"],
+      ["a one-line file's new line is CR LF", "a", [type([1, 1], "\nb")], "a\r\nb"],
     ];
-    for (const [name, bytes, change, expected] of cases) {
-      assert.deepEqual(saved(bytes, change).toString("latin1"), expected.toString("latin1"), name);
+    for (const [name, bytes, edits, expected] of cases) {
+      assert.deepEqual(saved(latin1(bytes), edits).toString("latin1"), expected, name);
     }
+    assert.equal(saved(utf8("\ufeffcName = \u00c4\nx\n"), [edit([1, 9], [1, 10], "\u00d6\u2713")]).toString("utf8"),
+                 "\ufeffcName = \u00d6\u2713\nx\n", "a byte order mark stays on an edited first line");
+  });
+
+  it("deletes the very line chosen of two that read the same, the other keeping its ending", () => {
+    const cases = [
+      ["the first of two", "v = 10\nv = 10\r\nX", [edit([1, 0], [2, 0], "")], "v = 10\r\nX"],
+      ["the second of two", "v = 10\nv = 10\r\nX", [edit([2, 0], [3, 0], "")], "v = 10\nX"],
+      ["the second, from the end of the first", "v = 10\nv = 10\r\nX", [edit([1, 6], [2, 6], "")], "v = 10\nX"],
+      ["the first of two empty lines", "\n\r\nX", [edit([1, 0], [2, 0], "")], "\r\nX"],
+      ["the second of two empty lines, by Delete at its end", "\n\r\nX", [edit([2, 0], [3, 0], "")], "\nX"],
+    ];
+    for (const [name, bytes, edits, expected] of cases) {
+      assert.deepEqual(saved(latin1(bytes), edits).toString("latin1"), expected, name);
+    }
+  });
+
+  it("gives lines that come back by undo or a paste the bytes and endings they left with", () => {
+    // An LF file with one CR LF line; Windows-1252 holding a symbol's byte.
+    const bytes = "a\nv = 10\r\nv = 10\nb\x80\r\nc\n";
+    const cases = [
+      ["two lines deleted and brought back", [edit([2, 0], [4, 0], ""), type([2, 0], "v = 10\nv = 10\n", true)], bytes],
+      ["a line cut and pasted elsewhere", [edit([2, 0], [3, 0], ""), type([4, 0], "v = 10\n", true)],
+       "a\nv = 10\nb\x80\r\nv = 10\r\nc\n"],
+      ["a join undone", [edit([3, 6], [4, 0], ""), type([3, 6], "\n", true)], bytes],
+      ["typed, not restored: a new line takes the usual ending", [edit([2, 0], [3, 0], ""), type([2, 0], "v = 10\n")],
+       "a\nv = 10\nv = 10\nb\x80\r\nc\n"],
+    ];
+    for (const [name, edits, expected] of cases) {
+      assert.deepEqual(saved(latin1(bytes), edits).toString("latin1"), expected, name);
+    }
+  });
+
+  it("undoes and redoes each edit exactly, bytes, endings and where the text changed", () => {
+    const bytes = latin1("a\r\nv = 10\nv = 10\r\nb\x80\n\nc");
+    const edits = [edit([2, 0], [3, 0], ""), type([1, 1], "\nnew"), edit([3, 6], [5, 0], "X"), type([4, 1], "\u20ac\n"),
+                   edit([1, 0], [5, 0], "")];
+    const file = open(bytes);
+    const states = [Buffer.from(editedFile.bytesOf(file))];
+    for (const change of edits) {
+      editedFile.replace(file, change);
+      states.push(Buffer.from(editedFile.bytesOf(file)));
+    }
+    for (let i = edits.length - 1; i >= 0; i -= 1) {
+      const { from, to } = editedFile.undo(file);
+      assert.deepEqual([from, to], [{ line: edits[i].fromLine, column: edits[i].fromColumn },
+                                    { line: edits[i].toLine, column: edits[i].toColumn }], `undo ${i}: the text brought back`);
+      assert.ok(Buffer.from(editedFile.bytesOf(file)).equals(states[i]), `undo ${i}`);
+    }
+    assert.equal(editedFile.undo(file), null, "nothing more to undo");
+    assert.deepEqual(file.segments, [{ first: 0, count: 6 }], "the lines as read, as read");
+    for (let i = 0; i < edits.length; i += 1) {
+      editedFile.redo(file);
+      assert.ok(Buffer.from(editedFile.bytesOf(file)).equals(states[i + 1]), `redo ${i}`);
+    }
+    assert.equal(editedFile.redo(file), null, "nothing more to redo");
+    // A new edit after an undo leaves nothing to redo.
+    editedFile.undo(file);
+    editedFile.replace(file, type([1, 0], "z"));
+    assert.equal(editedFile.redo(file), null);
+  });
+
+  it("keeps every line two edits do not reach, however far apart they are", () => {
+    // Enter in line 12 and Backspace at the start of line 4, in one pause
+    // or not: every line between keeps its bytes, symbols and all.
+    const lines = ["[Characteristics/Integers]", "cBashStrength = 30", "cFamily = 5204", "cGenus = 6120",
+                   "x \u2400 \u240d \u2421 y", "cHabitat = 9407", "v = 1\0", "cNameID = 19000", "", "\u00e9t\u00e9",
+                   "cSwims = 0", "cKeeperFoodType = 1", "cHabitatSize = 100"];
+    const endings = ["\r\n", "\n", "\r\n", "\r\n", "\n", "\r\n", "\r\r\n", "\r\n", "\n", "\r\n", "\n", "\n", ""];
+    const bytes = utf8(lines.map((line, i) => line + endings[i]).join(""));
+    const result = saved(bytes, [type([12, 7], "\n"), edit([3, 14], [4, 0], "")]);
+    // Line 12 split: its first part keeps its ending, the new line takes
+    // the usual (CR LF, 7 of 12); line 4 joined into line 3 takes line 3's.
+    const expected = lines.slice(0, 2).map((line, i) => line + endings[i]).join("") +
+      "cFamily = 5204cGenus = 6120\r\n" + lines.slice(4, 11).map((line, i) => line + endings[i + 4]).join("") +
+      "cKeeper\nFoodType = 1\r\n" + lines[12];
+    assert.equal(result.toString("utf8"), expected);
   });
 
   it("reads and writes every Windows-1252 byte through its table", () => {
     const every = Uint8Array.from({ length: 255 }, (_, i) => (i < 10 ? i : i + 1));  // all but the line feed
     const bytes = [...latin1("x\r\n"), ...every];
-    assert.deepEqual([...saved(bytes, (t) => t.replace("x", "y"))], [...latin1("y\r\n"), ...every]);
-    assert.deepEqual([...saved(bytes, (t) => t + "!")], [...latin1("x\r\n"), ...every, 0x21]);
+    assert.deepEqual([...saved(bytes, [edit([1, 0], [1, 1], "y")])], [...latin1("y\r\n"), ...every]);
+    assert.deepEqual([...saved(bytes, [type([2, 255], "!")])], [...latin1("x\r\n"), ...every, 0x21]);
     assert.equal(textCodec.high1252.length, 32);
   });
 
-  it("refuses a character the file's encoding cannot hold, naming it and its line", () => {
-    const file = editedFile.openFile(new Uint8Array(latin1("cName = Caf\xe9\nv = 1\n")));
+  it("holds a line the encoding cannot hold, naming it and its line, until it is mended", () => {
     for (const [typed, refused] of [["\u2713", "\u2713"], ["\u{1f43c}", "\u{1f43c}"], ["\u0100", "\u0100"], ["\u2409", "\u2409"]]) {
-      const result = editedFile.edit(file, editedFile.textOf(file).replace("v = 1", `v = 1${typed}`));
-      assert.deepEqual(result, { refused, line: 2 }, `typed ${typed}`);
+      const file = open(latin1("cName = Caf\xe9\nv = 1\n"));
+      editedFile.replace(file, type([2, 5], `x${typed}`));
+      assert.deepEqual(editedFile.firstRefused(file), { line: 2, character: refused }, `typed ${typed}`);
+      editedFile.replace(file, edit([2, 6], [2, 6 + typed.length], ""));
+      assert.equal(editedFile.firstRefused(file), null, `${typed} taken out`);
+      assert.equal(Buffer.from(editedFile.bytesOf(file)).toString("latin1"), "cName = Caf\xe9\nv = 1x\n");
     }
     assert.equal(textCodec.nameOf("\u2713"), "\u2713 (U+2713)");
-    const utf = editedFile.openFile(new Uint8Array(utf8("cName = \u00c4\n")));
-    assert.ok(editedFile.edit(utf, "cName = \u2713\u{1f43c}\n").file, "UTF-8 holds every character");
-    assert.deepEqual(editedFile.edit(utf, "cName = \ud800\n"), { refused: "\ud800", line: 1 });
+    const utf = open(utf8("cName = \u00c4\n"));
+    editedFile.replace(utf, type([1, 9], "\u2713\u{1f43c}"));
+    assert.equal(editedFile.firstRefused(utf), null, "UTF-8 holds every character");
+    editedFile.replace(utf, type([1, 0], "\ud800"));
+    assert.deepEqual(editedFile.firstRefused(utf), { line: 1, character: "\ud800" });
   });
 
   it("tells of a UTF-8 file that holds a control symbol itself, and writes it as its control when edited", () => {
     const bytes = utf8("a \u2400 b\n");
-    const file = editedFile.openFile(new Uint8Array(bytes));
+    const file = open(bytes);
     assert.equal(file.holdsPictures, true);
-    assert.equal(editedFile.openFile(new Uint8Array(latin1("a\0\n"))).holdsPictures, false);
-    assert.deepEqual([...saved(bytes, (t) => t)], [...bytes], "unedited, the symbol stays");
-    assert.equal(saved(bytes, (t) => t.replace("a", "c")).toString("latin1"), "c \0 b\n");
+    assert.equal(open(latin1("a\0\n")).holdsPictures, false);
+    assert.deepEqual([...saved(bytes, [])], [...bytes], "unedited, the symbol stays");
+    assert.equal(saved(bytes, [edit([1, 0], [1, 1], "c")]).toString("latin1"), "c \0 b\n");
+  });
+});
+
+describe("text change", () => {
+  it("finds the range one input event replaced, anchored at the cursor where the text repeats", () => {
+    const cases = [
+      // [name, before, after, caret after, selection start before, { from, to, text }]
+      ["a key typed", "ab", "axb", 2, 1, { from: 1, to: 1, text: "x" }],
+      ["the same letter typed before its twin", "a", "aa", 1, 0, { from: 0, to: 0, text: "a" }],
+      ["the first of two equal lines deleted", "v\nv\nX", "v\nX", 0, 0, { from: 0, to: 2, text: "" }],
+      ["the second of two equal lines deleted", "v\nv\nX", "v\nX", 2, 2, { from: 2, to: 4, text: "" }],
+      ["Backspace at the start of a line", "ab\ncd", "abcd", 2, 3, { from: 2, to: 3, text: "" }],
+      ["undo of a deletion, the selection restored", "a\nef", "abcd\nef", 4, 1, { from: 1, to: 1, text: "bcd" }],
+      ["no cursor to go by: after what the two share", "aa", "a", -1, 0, { from: 1, to: 2, text: "" }],
+      ["a cursor that does not end the change is not trusted", "abc", "abXc", 1, 0, { from: 2, to: 2, text: "X" }],
+    ];
+    for (const [name, before, after, caret, since, expected] of cases) {
+      assert.deepEqual(textChange.changeBetween(before, after, caret, since), expected, name);
+    }
+    assert.equal(textChange.changeBetween("same", "same", 2, 0), null);
+    assert.deepEqual(textChange.asLines("ab\ncd\nef", { from: 4, to: 7, text: "Z" }, 10),
+                     { fromLine: 11, fromColumn: 1, toLine: 12, toColumn: 1, text: "Z" });
   });
 });

@@ -112,6 +112,39 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
+  it("keeps the line numbers in sight while typing at the end of a long line, wide and narrow", async () => {
+    const bytes = `cName = Long\n; ${"a long comment ".repeat(30)}\ncFamily = 5300\n`;
+    for (const width of [1280, 390]) {
+      const page = await chromium.open({ width, height: 800 });
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(`long-line-${width}.uca`, bytes)));
+      await cursorAfter(page, "; a long");
+      await page.keyboard.press("End");
+      await afterTyping(page, () => page.keyboard.type(" end"));
+      const seen = await page.$eval("#file-view", (view) => {
+        const box = view.getBoundingClientRect();
+        const gutter = view.querySelector(".numbers").getBoundingClientRect();
+        return { scrolled: view.scrollLeft > 0, gutterAtLeft: Math.abs(gutter.left - box.left) < 2,
+                 gutterClear: gutter.right < box.left + box.width / 2 };
+      });
+      assert.deepEqual(seen, { scrolled: true, gutterAtLeft: true, gutterClear: true }, `${width} px`);
+      // What was typed is in sight, right of the gutter.
+      const caret = await page.$eval("#file-view", (view) => {
+        const editor = view.querySelector("#editor");
+        const probe = document.createElement("span");
+        probe.textContent = "0".repeat(40);
+        view.querySelector(".numbers").append(probe);
+        const column = probe.getBoundingClientRect().width / 40;
+        probe.remove();
+        const line = editor.value.split("\n")[1];
+        const x = editor.getBoundingClientRect().left + parseFloat(getComputedStyle(editor).paddingLeft) + line.length * column;
+        return { x, gutterRight: view.querySelector(".numbers").getBoundingClientRect().right,
+                 right: view.getBoundingClientRect().right };
+      });
+      assert.ok(caret.x > caret.gutterRight && caret.x <= caret.right, `${width} px: the cursor is in sight (${JSON.stringify(caret)})`);
+      await expectPageFine(page);
+    }
+  });
+
   it("re-checks an edited file of a megabyte (measured and printed, not asserted)", async (t) => {
     const block = readFileSync(goldenCases().find((c) => c.name === "red_panda").animal, "latin1").replace(/\n/g, "\r\n");
     const big = latin1(block.repeat(Math.ceil((1 << 20) / block.length)));
@@ -176,6 +209,70 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
+  it("keeps every line two quick edits do not reach, whatever the time between them", async () => {
+    // Mixed endings, and in UTF-8 a line of the symbols themselves: an
+    // untouched line keeps its ending and its bytes, so ␀ stays E2 90 80.
+    const lines = ["[Characteristics/Integers]", "cBashStrength = 30", "cFamily = 5204", "cGenus = 6120",
+                   "x \u2400 \u240d \u2421 y", "cHabitat = 9407", "v = 1\r", "cNameID = 19000", "", "\u00e9t\u00e9",
+                   "cSwims = 0", "cKeeperFoodType = 1", "cHabitatSize = 100"];
+    const endings = ["\r\n", "\n", "\r\n", "\r\n", "\n", "\r\n", "\r\n", "\r\n", "\n", "\r\n", "\n", "\n", "\n"];
+    const bytes = Buffer.from(lines.map((line, i) => line + endings[i]).join(""), "utf8");
+    // Backspace at the start of line 4 joins it to line 3 (line 3's ending);
+    // Enter in line 12 splits it (now line 11; the new line the usual CR LF).
+    const expected = Buffer.from(lines.slice(0, 2).map((line, i) => line + endings[i]).join("") +
+      "cFamily = 5204cGenus = 6120\r\n" + lines.slice(4, 11).map((line, i) => line + endings[i + 4]).join("") +
+      "cKeeper\nFoodType = 1\r\n" + lines[12] + "\n", "utf8");
+    const page = await chromium.open();
+    for (const gap of [40, 120, 400]) {
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(`quick-${gap}.uca`, bytes)));
+      await afterTyping(page, async () => {
+        await cursorAfter(page, "cFamily = 5204\n");
+        await page.keyboard.press("Backspace");
+        await new Promise((resolve) => setTimeout(resolve, gap));
+        await cursorAfter(page, "cKeeper");
+        await page.keyboard.press("Enter");
+      });
+      const saved = await expectCheckedAsSaved(page, `${gap} ms apart`);
+      assert.equal(saved.bytes.toString("latin1"), expected.toString("latin1"), `${gap} ms apart`);
+    }
+    await expectPageFine(page);
+  });
+
+  it("deletes the very line chosen of two that read the same, and undo brings back its bytes", async () => {
+    const cases = [
+      { name: "first of two", bytes: "a = 1\nv = 10\nv = 10\r\nb = 2\n", line: 2, expected: "a = 1\nv = 10\r\nb = 2\n" },
+      { name: "second of two", bytes: "a = 1\nv = 10\nv = 10\r\nb = 2\n", line: 3, expected: "a = 1\nv = 10\nb = 2\n" },
+      { name: "first of two empty lines", bytes: "a = 1\n\n\r\nb = 2\n", line: 2, expected: "a = 1\n\r\nb = 2\n" },
+      { name: "second of two empty lines", bytes: "a = 1\n\n\r\nb = 2\n", line: 3, expected: "a = 1\n\nb = 2\n" },
+    ];
+    const page = await chromium.open();
+    for (const [index, { name, bytes, line, expected }] of cases.entries()) {
+      const fileName = `twins-${index}.uca`;
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(fileName, latin1(bytes))));
+      // The line selected as a user selects it: Home, then Shift+Down.
+      await page.focus("#editor");
+      await page.$eval("#editor", (editor, n) => {
+        let at = 0;
+        for (let row = 1; row < n; row += 1) at = editor.value.indexOf("\n", at) + 1;
+        editor.setSelectionRange(at, at);
+      }, line);
+      await page.keyboard.press("Home");
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.up("Shift");
+      await afterTyping(page, () => page.keyboard.press("Delete"));
+      await expectSaved(page, latin1(expected), fileName);
+      await afterTyping(page, async () => {
+        await page.keyboard.down("Control");
+        await page.keyboard.press("z");
+        await page.keyboard.up("Control");
+      });
+      await expectSaved(page, latin1(bytes), fileName);
+      assert.doesNotMatch(await page.$eval("#file-name", (n) => n.textContent), /edited/, name);
+    }
+    await expectPageFine(page);
+  });
+
   it("refuses a character the file's encoding cannot hold, with a message, and saves nothing else", async () => {
     const bytes = latin1("cName = Caf\xe9\r\nv = 1\r\n");
     const page = await chromium.open();
@@ -194,6 +291,8 @@ describe("editor", () => {
     await page.waitForFunction(() => !document.getElementById("editor-message").hidden &&
                                      document.getElementById("editor-message").textContent.includes("U+0100"));
     assert.match(await message(page), /Line 1 holds \u0100 \(U\+0100\), which Windows-1252 cannot hold/);
+    assert.equal(await page.$eval("#status", (s) => s.textContent), "Not checked: line 1 of refuse.uca holds \u0100 " +
+                 "(U+0100), which Windows-1252 cannot hold. The report is of the file before that.");
     assert.equal(await page.$eval("a#save-animal", (link) => [link.hasAttribute("href"), link.ariaDisabled].join()), "false,true");
     await afterTyping(page, () => page.$eval("#editor", (editor) => {
       editor.setRangeText("", 0, 1);
@@ -209,21 +308,72 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
+  it("tells of every refusal, a character typed quickly after another or a paste, and refuses a paste whole", async () => {
+    const bytes = latin1("cName = Caf\xe9\r\nv = 1\r\n");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("refuse-quick.uca", bytes)));
+    await cursorAfter(page, "v = 1");
+    // The check of the first key comes after the refusal, and leaves its message.
+    await afterTyping(page, () => page.keyboard.type("2\u2713"));
+    assert.match(await message(page), /^\u2713 \(U\+2713\) was not typed: Windows-1252, the encoding of this file, cannot hold it\.$/);
+    await expectSaved(page, latin1("cName = Caf\xe9\r\nv = 12\r\n"), "refuse-quick.uca");
+    // A paste through the clipboard, copied from the page itself.
+    await page.evaluate(() => {
+      const scratch = document.createElement("textarea");
+      scratch.id = "scratch";
+      scratch.value = "3 \u2713 4";
+      document.body.append(scratch);
+      scratch.select();
+    });
+    await page.focus("#scratch");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("c");
+    await page.keyboard.up("Control");
+    await cursorAfter(page, "v = 12");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("v");
+    await page.keyboard.up("Control");
+    const refusedPaste = /^The paste was not put in: it holds \u2713 \(U\+2713\), and Windows-1252, the encoding of this file, cannot hold it\.$/;
+    assert.match(await message(page), refusedPaste);
+    assert.match(await page.$eval("#status", (s) => s.textContent), refusedPaste);
+    assert.equal(await editorText(page), "cName = Caf\u00e9\nv = 12\n", "nothing of the paste went in");
+    // A paste event is stopped by its own text, whatever its input event carries.
+    await afterTyping(page, () => page.keyboard.type("5"));
+    assert.equal(await message(page), "", "the next key that goes in takes the message away");
+    const stopped = await page.$eval("#editor", (editor) => {
+      const data = new DataTransfer();
+      data.setData("text/plain", "\u0100");
+      const paste = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+      editor.dispatchEvent(paste);
+      return paste.defaultPrevented;
+    });
+    assert.ok(stopped, "the paste event is stopped");
+    assert.match(await message(page), /^The paste was not put in: it holds \u0100 \(U\+0100\)/);
+    await expectSaved(page, latin1("cName = Caf\xe9\r\nv = 125\r\n"), "refuse-quick.uca");
+    await expectPageFine(page);
+  });
+
   it("starts a new animal from the bundled example, and asks before edits that are not saved go", async () => {
     const example = goldenCases().find((c) => c.name === "red_panda");
     const page = await chromium.open();
-    await oneCheck(page, () => page.click("#start-template"));
+    const startAt = () => page.$eval("#start-template", (button) => JSON.stringify(button.getBoundingClientRect()));
+    const before = await startAt();
+    // A double click, as many click a button: one example, and nothing moves under the pointer.
+    await oneCheck(page, () => page.click("#start-template", { count: 2 }));
+    assert.equal(await startAt(), before, "the button stays where it was");
     assert.equal(await editorText(page), readFileSync(example.animal, "utf8"));
-    const saved = await expectSaved(page, readFileSync(example.animal), "new_animal.uca");
+    // Under the example's own names, which its opening comment gives.
+    const saved = await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
     assert.ok((await savedReport(page)).bytes.equals(example.expected), "checked with the example's description");
-    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["new_animal.txt"]);
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
+    assert.equal(await page.$eval("#description-chosen", (n) => n.textContent), "red_panda.txt");
     assert.deepEqual(page.dialogs, [], "nothing to lose yet");
     await cursorAfter(page, "cSickChance = ");
     await afterTyping(page, () => page.keyboard.type("10"));
     assert.ok(!(await savedAnimal(page)).bytes.equals(saved.bytes), "edited");
     await oneCheck(page, () => choose(page, "input#animal", example.animal));
     assert.deepEqual(page.dialogs.map((d) => d.type), ["confirm"]);
-    assert.match(page.dialogs[0].message, /new_animal\.uca has edits that are not saved/);
+    assert.match(page.dialogs[0].message, /^\u2068red_panda\.uca\u2069 has edits that are not saved/);
     await expectSaved(page, readFileSync(example.animal), "red_panda.uca");
     await expectPageFine(page);
   });
@@ -286,6 +436,40 @@ describe("editor", () => {
       await closed;
       assert.deepEqual(page.dialogs.map((d) => d.type), asked ? ["beforeunload"] : [], name);
     }
+  });
+
+  it("offers names the browser saves (a 255-byte one too), and says it downloaded them, not that they are saved", async () => {
+    const downloads = join(scratch, "long-downloads");
+    const page = await chromium.open();
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const downloaded = async (name) => {
+      const file = join(downloads, name);
+      for (let i = 0; i < 50 && !existsSync(file); i += 1) await new Promise((resolve) => setTimeout(resolve, 100));
+      assert.ok(existsSync(file), `${name} was downloaded`);
+      return readFileSync(file);
+    };
+    const long = `${"a".repeat(251)}.uca`;
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch(long, latin1(draft))));
+    await cursorAfter(page, "Otter");
+    await afterTyping(page, () => page.keyboard.type(" Cub"));
+    assert.match(await page.$eval("#file-name", (n) => n.textContent), /\(edited, not saved\)$/);
+    const offered = `${"a".repeat(196)}.uca`;
+    assert.equal((await savedAnimal(page)).download, offered, "cut to 200 bytes, the extension kept");
+    await page.click("a#save-animal");
+    assert.ok((await downloaded(offered)).equals(latin1(draft.replace("Otter", "Otter Cub"))));
+    assert.equal(await page.$eval("#file-name", (n) => n.textContent), `${long} (downloaded as ${offered})`);
+    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`was downloaded as ${offered}:`));
+    const report = `${"a".repeat(189)}-report.txt`;
+    assert.equal((await savedReport(page)).download, report);
+    await page.click("a#save-report");
+    assert.ok((await downloaded(report)).equals((await savedReport(page)).bytes));
+    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`The report was downloaded as ${report}:`));
+    // Edited again after the download: not saved, until the next one.
+    await cursorAfter(page, "Otter Cub");
+    await afterTyping(page, () => page.keyboard.type("s"));
+    assert.match(await page.$eval("#file-name", (n) => n.textContent), /\(edited, not saved\)$/);
+    await expectPageFine(page);
   });
 
   it("looks right mid-edit, wide, narrow and dark (screenshots to look at)", async () => {

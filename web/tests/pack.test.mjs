@@ -2,7 +2,7 @@
 // folder, listed with each one's counts worst first, descriptions paired by
 // name; choosing one opens it with its report, and its edits stay with it.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -57,19 +57,27 @@ async function expectPageFine(page) {
 describe("pack", () => {
   it("lists the golden cases dropped together with the counts of their reports, and opens each", async () => {
     const cases = goldenCases();
+    // A description is a .txt: the golden cases' NAME.desc files go as NAME.txt.
+    const descriptionName = (c) => c.description && `${c.name}.txt`;
     const files = [];
     for (const c of cases) {
       files.push({ name: basename(c.animal), bytes: readFileSync(c.animal) });
-      if (c.description) files.push({ name: basename(c.description), bytes: readFileSync(c.description) });
+      if (c.description) files.push({ name: descriptionName(c), bytes: readFileSync(c.description) });
     }
     const page = await chromium.open();
     await onePack(page, () => dropFiles(page, files.reverse()));
+    // The list ends at a row's foot, not through a row.
+    await page.waitForFunction(() => {
+      const list = document.getElementById("pack-list");
+      return list.scrollHeight > list.clientHeight && [...list.children].every((item) =>
+        item.offsetTop >= list.clientHeight || item.offsetTop + item.offsetHeight <= list.clientHeight);
+    }, { timeout: 2000 });
     const expected = cases.map((c) => ({ path: basename(c.animal), ...countsIn(c.expected) })).sort(worstFirst);
     const shown = await listed(page);
     assert.deepEqual(shown.map(({ path, errors, warnings }) => ({ path, errors, warnings })), expected);
     for (const c of cases) {
       const item = shown.find((s) => s.path === basename(c.animal));
-      assert.equal(item.description, c.description && basename(c.description), `${c.name}: its description`);
+      assert.equal(item.description, descriptionName(c), `${c.name}: its description`);
       await choose(page, basename(c.animal));
       assert.ok((await savedReport(page)).bytes.equals(c.expected), `${c.name}: its report`);
       assert.ok((await savedAnimal(page)).bytes.equals(readFileSync(c.animal)), `${c.name}: its file`);
@@ -112,6 +120,10 @@ describe("pack", () => {
         file("pack/a.uca", "cSickChance = 104\n"), file("pack/A.txt", "Described."), file("pack/b.txt", "Not b's."),
         file("pack/notes.md", "x"),
         folder("pack/sub", [file("pack/sub/b.uca", "cName = B\n"), file("pack/sub/c.ai", ""), file("pack/sub/c.txt", "C.")]),
+        // Only a .txt describes; files of one name pair within their folder.
+        file("pack/bear.uca", "cName = Bear\n"), file("pack/bear.png", "\x89PNG"), file("pack/bear.txt", "A bear."),
+        folder("pack/x", [file("pack/x/same.uca", "cName = X\n"), file("pack/x/same.txt", "X's.")]),
+        folder("pack/y", [file("pack/y/same.txt", "Y's."), file("pack/y/same.uca", "cName = Y\n")]),
       ]);
       const transfer = { types: ["Files"], files: [], items: [{ kind: "file", webkitGetAsEntry: () => pack }] };
       const drop = new Event("drop", { bubbles: true, cancelable: true });
@@ -119,10 +131,16 @@ describe("pack", () => {
       document.getElementById("drop-zone").dispatchEvent(drop);
     }));
     const shown = await listed(page);
-    assert.deepEqual(shown.map((s) => s.path).sort(), ["pack/a.uca", "pack/sub/b.uca", "pack/sub/c.ai"]);
     const described = Object.fromEntries(shown.map((s) => [s.path, s.description]));
-    assert.deepEqual(described, { "pack/a.uca": "A.txt", "pack/sub/b.uca": null, "pack/sub/c.ai": "c.txt" });
-    assert.match(await page.$eval("#pack-note", (n) => n.textContent), /Not used: b\.txt, notes\.md\./);
+    assert.deepEqual(described, { "pack/a.uca": "A.txt", "pack/sub/b.uca": null, "pack/sub/c.ai": "c.txt",
+                                  "pack/bear.uca": "bear.txt", "pack/x/same.uca": "same.txt", "pack/y/same.uca": "same.txt" });
+    assert.match(await page.$eval("#pack-note", (n) => n.textContent), /Not used: b\.txt, notes\.md, bear\.png\./);
+    const y = join(scratch, "same.uca");
+    writeFileSync(y, "cName = Y\n");
+    const yDescription = join(scratch, "same.txt");
+    writeFileSync(yDescription, "Y's.");
+    await choose(page, "pack/y/same.uca");
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(y, yDescription)), "y/same.uca with y/same.txt");
     const a = join(scratch, "a.uca");
     writeFileSync(a, "cSickChance = 104\n");
     const aDescription = join(scratch, "A.txt");
@@ -138,6 +156,65 @@ describe("pack", () => {
     await oneCheck(page, async () => (await page.$("input#animal")).uploadFile(aDescription, a));
     assert.ok((await savedReport(page)).bytes.equals(nativeReport(a, aDescription)), "a.uca with A.txt");
     assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["A.txt"]);
+    await expectPageFine(page);
+  });
+
+  it("reads a folder really dragged onto the page opened from disk", async () => {
+    // Chromium will not read a folder's entries on file://: a real drag
+    // (through the DevTools protocol, as the browser's own drag would come).
+    const folder = join(scratch, "dragged");
+    mkdirSync(join(folder, "sub"), { recursive: true });
+    writeFileSync(join(folder, "a.uca"), "cSickChance = 104\n");
+    writeFileSync(join(folder, "a.txt"), "Described.");
+    writeFileSync(join(folder, "sub", "b.uca"), "cName = B\n");
+    const page = await chromium.open();
+    assert.match(page.url(), /^file:/);
+    const session = await page.createCDPSession();
+    await onePack(page, async () => {
+      const data = { items: [], files: [folder], dragOperationsMask: 1 };
+      for (const type of ["dragEnter", "dragOver", "drop"]) {
+        await session.send("Input.dispatchDragEvent", { type, x: 200, y: 150, data });
+      }
+    });
+    const shown = await listed(page);
+    assert.deepEqual(shown.map((s) => [s.path, s.description]).sort(), [["dragged/a.uca", "a.txt"], ["dragged/sub/b.uca", null]]);
+    await choose(page, "dragged/a.uca");
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(join(folder, "a.uca"), join(folder, "a.txt"))));
+    await expectPageFine(page);
+  });
+
+  it("says so when the browser does not let it read a dropped folder", async () => {
+    const page = await chromium.open();
+    await page.evaluate(() => {
+      const folder = {
+        isFile: false, isDirectory: true, fullPath: "/locked", name: "locked",
+        createReader: () => ({ readEntries: (done, fail) => setTimeout(() => fail(new DOMException("No access.", "SecurityError")), 0) }),
+      };
+      const transfer = { types: ["Files"], files: [], items: [{ kind: "file", webkitGetAsEntry: () => folder }] };
+      const drop = new Event("drop", { bubbles: true, cancelable: true });
+      Object.defineProperty(drop, "dataTransfer", { value: transfer });
+      document.getElementById("drop-zone").dispatchEvent(drop);
+    });
+    await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("The browser"));
+    assert.equal(await page.$eval("#status", (s) => s.textContent), "The browser did not let the page read locked " +
+      "(No access.). Drop the files in it instead, or choose them with the animal file button.");
+    await expectPageFine(page);
+  });
+
+  it("pairs loose files only where no two share a name, and says which it could not pair", async () => {
+    const text = (t) => Buffer.from(t, "latin1");
+    const page = await chromium.open();
+    await onePack(page, () => dropFiles(page, [
+      { name: "same.uca", bytes: text("cName = A\n") }, { name: "same.txt", bytes: text("A's.") },
+      { name: "same.uca", bytes: text("cName = B\n") }, { name: "same.txt", bytes: text("B's.") },
+      { name: "bear.uca", bytes: text("cName = Bear\n") }, { name: "bear.png", bytes: text("\x89PNG") },
+      { name: "Bear.TXT", bytes: text("A bear.") },
+    ]));
+    const described = (await listed(page)).map((s) => [s.path, s.description]).sort();
+    assert.deepEqual(described, [["bear.uca", "Bear.TXT"], ["same.uca", null], ["same.uca", null]]);
+    const note = await page.$eval("#pack-note", (n) => n.textContent);
+    assert.match(note, /Not paired, as files of the same name came without their folders \(drop the folders to pair them\): same\.uca, same\.txt, same\.uca, same\.txt\./);
+    assert.match(note, /Not used: bear\.png\.$/);
     await expectPageFine(page);
   });
 

@@ -50,6 +50,14 @@ async function shownAndDecoded(page, bytes) {
   }, Buffer.from(bytes).toString("base64"));
 }
 
+// Drops files that make a pack, and waits for its list.
+async function onePackOf(page, files) {
+  const before = await page.$eval("body", (body) => Number(body.dataset.packs ?? 0));
+  await dropFiles(page, files);
+  await page.waitForFunction((n) => Number(document.body.dataset.packs ?? 0) > n, {}, before);
+}
+
+const status = (page) => page.$eval("#status", (line) => line.textContent);
 // The errors and warnings counted (the notes are counted beside them).
 const shownCounts = (page) => page.$$eval("#counts :is(.error, .warning) strong", (numbers) => numbers.map((n) => Number(n.textContent)));
 
@@ -124,14 +132,46 @@ describe("page", () => {
       assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
       assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
     }
-    // Neither named .txt: the .uca one is the animal file.
+    // Only a .txt is a description: a file of the same stem that is not is left out, and said to be.
     const otter = goldenCases().find((c) => c.name === "sea_otter");
-    await oneCheck(page, () => dropFiles(page, [{ name: "sea_otter.desc", bytes: readFileSync(otter.description) },
-                                                { name: "sea_otter.uca", bytes: readFileSync(otter.animal) }]));
-    assert.ok((await savedReport(page)).bytes.equals(otter.expected), "sea_otter.desc before sea_otter.uca");
+    for (const other of ["sea_otter.desc", "sea_otter.png"]) {
+      await oneCheck(page, () => dropFiles(page, [{ name: other, bytes: readFileSync(otter.description) },
+                                                  { name: "sea_otter.uca", bytes: readFileSync(otter.animal) }]));
+      assert.ok((await savedReport(page)).bytes.equals(nativeReport(otter.animal, null)), `${other} is not used`);
+      assert.match(await status(page), new RegExp(`^Checked sea_otter\\.uca \\(not used: ${other.replace(".", "\\.")}\\)`));
+    }
     // One file dropped alone is checked alone.
     await oneCheck(page, () => dropFiles(page, [animal]));
     assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)));
+    // A .txt alone is the description of the file open, whichever way it comes.
+    await oneCheck(page, () => dropFiles(page, [description]));
+    assert.ok((await savedReport(page)).bytes.equals(example.expected), "a .txt dropped alone describes the file open");
+    await oneCheck(page, () => page.click("#clear-description"));
+    await oneCheck(page, () => choose(page, "input#animal", example.description));
+    assert.ok((await savedReport(page)).bytes.equals(example.expected), "a .txt chosen as the animal file describes it");
+    assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), ["red_panda.txt"]);
+    // Anything else alone is not opened, and the page says so; what was open stays.
+    const checks = await page.$eval("body", (body) => body.dataset.checks);
+    await dropFiles(page, [{ name: "README", bytes: Buffer.from("Read me.\n") }]);
+    await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("README"));
+    assert.equal(await status(page), "README: not opened, as the page opens only animal files (.uca or .ai) and " +
+                                     "descriptions (.txt).");
+    assert.equal(await page.$eval("body", (body) => body.dataset.checks), checks, "no check");
+    assert.deepEqual(await page.$eval("#animal", (i) => [...i.files].map((f) => f.name)), ["red_panda.uca"]);
+    assert.ok((await savedReport(page)).bytes.equals(example.expected));
+    await expectPageFine(page);
+  });
+
+  it("takes a description dropped before any animal file, and waits for the animal file", async () => {
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    const page = await chromium.open();
+    await dropFiles(page, [{ name: "red_panda.txt", bytes: readFileSync(example.description) }]);
+    await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Description"));
+    assert.equal(await status(page), "Description red_panda.txt chosen; now choose the animal file.");
+    await oneCheck(page, () => dropFiles(page, [{ name: "red_panda.uca", bytes: readFileSync(example.animal) }]));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)),
+              "an animal file dropped alone is checked alone");
     await expectPageFine(page);
   });
 
@@ -210,6 +250,66 @@ describe("page", () => {
     assert.equal(await page.$eval("#editor", (text) => text.value), "cName = Caf\u00e9 \u20ac\n");
     assert.match(await page.$eval("#file-note", (note) => note.textContent), /Windows-1252/);
     assert.match(await page.$eval("#report", (report) => report.textContent), /\nCaf\u00e9 \u20ac description:\n/);
+    await expectPageFine(page);
+  });
+
+  it("shows names that hold a right-to-left override isolated, the override as a symbol", async () => {
+    const evil = "evil\u202etxt.uca";
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch(evil, "cName = Evil\n")));
+    const isolated = (selector) => page.$eval(selector, (element) => {
+        const name = element.querySelector("bdi.name");
+        const glyph = name.querySelector(".control")?.dataset.glyph;
+        // Where the first and last characters after the override are drawn.
+        const after = name.querySelector(".control").nextSibling;
+        const at = (offset) => {
+          const range = document.createRange();
+          range.setStart(after, offset);
+          range.setEnd(after, offset + 1);
+          return range.getBoundingClientRect().left;
+        };
+        const sentence = element.getBoundingClientRect().left;
+        return { text: name.textContent, glyph, inOrder: at(0) < at(after.length - 1),
+                 nameAfterStart: name.getBoundingClientRect().left > sentence };
+      });
+    const expected = { text: evil, glyph: "RLO", inOrder: true, nameAfterStart: true };
+    assert.deepEqual(await isolated("#status"), expected, "the status line");
+    assert.deepEqual(await isolated("#file-name"), { ...expected, nameAfterStart: false }, "the file's name");
+    await onePackOf(page, [{ name: evil, bytes: Buffer.from("cName = Evil\n") }, { name: "b.uca", bytes: Buffer.from("") }]);
+    assert.deepEqual(await isolated(`#pack-list li[data-path="${evil}"] .pack-name`), { ...expected, nameAfterStart: false },
+                     "the pack's list");
+    // A name the browser would change is offered as it will be saved.
+    await page.click(`#pack-list li[data-path="${evil}"] button`);
+    await page.waitForFunction(() => document.getElementById("file-name").textContent.startsWith("evil"));
+    assert.equal((await savedReport(page, "a#save-animal")).download, "evil_txt.uca");
+    await expectPageFine(page);
+  });
+
+  it("reads right at phone width: report lines as the checker wrapped them, all in sight, counts that agree", async () => {
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    const page = await chromium.open({ width: 390, height: 844 });
+    await chooseDescription(page, example.description);
+    await oneCheck(page, () => choose(page, "input#animal", example.animal));
+    const report = await page.$eval("#report", (box) => {
+      const heights = [...box.querySelectorAll(".line")].map((line) => line.getBoundingClientRect().height);
+      box.scrollTop = box.scrollHeight;
+      const last = box.lastElementChild.getBoundingClientRect();
+      const inside = box.getBoundingClientRect();
+      return { rows: new Set(heights.map(Math.round)).size, lastInSight: last.bottom <= inside.bottom + 0.5,
+               sideways: box.scrollWidth > box.clientWidth };
+    });
+    assert.deepEqual(report, { rows: 1, lastInSight: true, sideways: true },
+                     "every line one row high, the last one in sight, wide lines scrolled sideways");
+    assert.equal(await page.evaluate(() => document.body.innerText.includes("Choose Files")), false);
+    // The note counts the lines the gutter numbers: not the empty row after the last line break.
+    for (const [bytes, lines] of [["a = 1\nb = 2\nc = 3\n", 3], ["a = 1\nb = 2", 2], ["", 0], ["\n", 1]]) {
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch(`count-${lines}-${bytes.length}.uca`, bytes)));
+      const note = await page.$eval("#file-note", (n) => n.textContent);
+      assert.match(note, new RegExp(`^${lines} lines?,`), JSON.stringify(bytes));
+      const numbers = await page.$eval("#file-view .numbers", (n) => n.textContent.split("\n"));
+      assert.deepEqual(numbers.filter((n) => n !== ""), Array.from({ length: lines }, (_, i) => String(i + 1)), JSON.stringify(bytes));
+      assert.equal(numbers.length, bytes.split("\n").length, "one row a row of the editor");
+    }
     await expectPageFine(page);
   });
 

@@ -1,7 +1,7 @@
 // Debian's headless Chromium driven by puppeteer-core, with the page opened
 // from file:// and every request that would leave the page refused and kept
 // for the tests to fail on.
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -26,7 +26,8 @@ export async function launchBrowser() {
     "--disable-component-update", "--disable-sync", "--no-first-run", `--user-data-dir=${profile}`,
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  // A long file keeps the page busy for a while: the protocol waits for it.
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, protocolTimeout: 600000 });
   const leavingRequests = [];
   const dataRequests = [];
   return {
@@ -62,6 +63,20 @@ export async function launchBrowser() {
     async close() {
       await browser.close();
       rmSync(profile, { recursive: true, force: true });
+    },
+    // The largest peak memory (resident, MB) of the browser's page
+    // processes, as Linux counts it; null where it cannot be read.
+    async rendererPeakMb() {
+      try {
+        const session = await browser.target().createCDPSession();
+        const { processInfo } = await session.send("SystemInfo.getProcessInfo");
+        await session.detach();
+        const peaks = processInfo.filter((p) => p.type === "renderer").map((p) =>
+          Number(readFileSync(`/proc/${p.id}/status`, "utf8").match(/VmHWM:\s*(\d+)/)[1]) / 1024);
+        return peaks.length > 0 ? Math.round(Math.max(...peaks)) : null;
+      } catch {
+        return null;
+      }
     },
   };
 }

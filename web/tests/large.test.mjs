@@ -1,0 +1,217 @@
+// Long files in headless Chromium. The editor holds a window of lines and
+// the report a window of its lines, so that a file of tens of megabytes is
+// shown in seconds and edited as a short one is: the end, a far link, a
+// scroll away and back, undo, and the saved bytes as for any file. A file
+// over 64 MiB is refused with a word, and one with a line too long to edit
+// is shown, not edited. Times and the tab's memory are printed, not asserted.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+
+import { afterTyping, choose, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
+import { buildDir, nativeReport, root } from "./support/project.mjs";
+
+let chromium;
+let scratch;
+const measurements = [];
+
+before(async () => {
+  chromium = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "animal-check-large-"));
+});
+after(async () => {
+  await chromium?.close();
+  rmSync(scratch, { recursive: true, force: true });
+  writeFileSync(join(buildDir, "large-files.txt"), measurements.join("\n") + "\n");
+});
+
+function writeScratch(name, bytes) {
+  const path = join(scratch, name);
+  writeFileSync(path, bytes);
+  return path;
+}
+
+const press = async (page, ...keys) => {
+  for (const key of keys) await page.keyboard.down(key);
+  for (const key of keys.reverse()) await page.keyboard.up(key);
+};
+const editorLines = (page) => page.$eval("#editor", (editor) => editor.value.split("\n").length);
+
+async function expectPageFine(page) {
+  assert.deepEqual(page.errors, [], "the page reported errors");
+  await page.close();
+}
+
+describe("large files", () => {
+  it("edits a file too long to hold whole: its end, a far link, a scroll away and back, undo", async () => {
+    // 6000 lines of mixed endings; line 5000 draws a warning with a link.
+    const lines = Array.from({ length: 6000 }, (_, i) => (i === 4999 ? "cDeathChance = 101" : `; line ${i + 1}`));
+    const bytes = Buffer.from(lines.map((line, i) => line + (i % 7 === 3 ? "\n" : "\r\n")).join(""), "latin1");
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("long.uca", bytes)));
+    assert.ok(await editorLines(page) <= 1000, "the editor holds a window of the lines");
+    assert.match(await page.$eval("#file-note", (n) => n.textContent), /^6000 lines,/);
+    // The link to line 5000: its band lies on that line, and the cursor waits there.
+    await page.click("#report a[data-line='5000']");
+    const shown = await page.$eval("#file-view", (view) => {
+      const band = view.querySelector(".line-mark.current").getBoundingClientRect();
+      const editor = view.querySelector("#editor");
+      const row = editor.getBoundingClientRect().height / editor.value.split("\n").length;
+      const index = Math.round((band.top - editor.getBoundingClientRect().top) / row);
+      const box = view.getBoundingClientRect();
+      return { text: editor.value.split("\n")[index], atCursor: editor.value.slice(editor.selectionStart).split("\n")[0],
+               inView: band.top >= box.top && band.bottom <= box.bottom,
+               number: view.querySelector(".numbers b.current")?.textContent };
+    });
+    assert.deepEqual(shown, { text: "cDeathChance = 101", atCursor: "cDeathChance = 101", inView: true, number: "\u25B2 5000" });
+    await page.screenshot({ path: join(buildDir, "page-long.png") });
+    await page.focus("#editor");
+    await page.keyboard.press("End");
+    await afterTyping(page, () => page.keyboard.press("Backspace"));
+    assert.equal(await page.$$eval("#report a[data-line]", (links) => links.length), 0, "the warning is gone");
+    // The very end, by Ctrl+End: the empty row after the last line break.
+    await press(page, "Control", "End");
+    await afterTyping(page, () => page.keyboard.type("v = 1"));
+    let expected = Buffer.from(lines.map((line, i) => (i === 4999 ? "cDeathChance = 10" : line) +
+      (i % 7 === 3 ? "\n" : "\r\n")).join("") + "v = 1", "latin1");
+    assert.ok((await savedAnimal(page)).bytes.equals(expected), "line 5000 and the end edited, the rest as it was");
+    // Scrolled to the top and typed: the key goes where the cursor was.
+    await page.$eval("#file-view", (view) => { view.scrollTop = 0; });
+    await page.waitForFunction(() => document.querySelector("#file-view .numbers").textContent.startsWith("1\n"));
+    await afterTyping(page, () => page.keyboard.type("0"));
+    expected = Buffer.concat([expected, Buffer.from("0")]);
+    assert.ok((await savedAnimal(page)).bytes.equals(expected), "typed at the cursor, not at the top");
+    // Every edit undone, however far apart: the file as it was, byte for byte.
+    await afterTyping(page, async () => {
+      for (let i = 0; i < 8; i += 1) await press(page, "Control", "z");
+    });
+    assert.ok((await savedAnimal(page)).bytes.equals(bytes), "undone");
+    assert.doesNotMatch(await page.$eval("#file-name", (n) => n.textContent), /edited/);
+    await expectPageFine(page);
+  });
+
+  it("shows a long report a window at a time, to its last line, its links and its copy whole", async () => {
+    const bytes = Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(5000), "latin1");
+    const path = writeScratch("warned.uca", bytes);
+    const expected = nativeReport(path, null);
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", path));
+    assert.ok(await page.$$eval("#report .line", (l) => l.length) < 1000, "a window of the report's lines");
+    const reportLines = expected.toString("latin1").split("\n");
+    assert.deepEqual(await page.$$eval("#counts :is(.error, .warning) strong", (n) => n.map((x) => Number(x.textContent))),
+                     [reportLines.filter((l) => l.startsWith("***** Error: ")).length,
+                      reportLines.filter((l) => l.startsWith("*** Warning: ")).length]);
+    assert.ok((await savedReport(page)).bytes.equals(expected));
+    const lastLines = expected.toString("latin1").replace(/\n$/, "").split("\n");
+    await page.$eval("#report", (report) => { report.scrollTop = report.scrollHeight; });
+    await page.waitForFunction((last) => document.querySelector("#report").lastElementChild.textContent === `${last}\n`,
+                               {}, lastLines.at(-1));
+    const link = await page.$$eval("#report a[data-line]", (links) => Number(links.at(-1).dataset.line));
+    assert.equal(link, 5001, "the last warning links to the last line");
+    await page.click("#report a[data-line='5001']");
+    assert.equal(await page.$eval("#file-view .line-mark.current", (m) => m.dataset.fileLine), "5001");
+    // A re-check after a key leaves the report where the reader is.
+    const before = await page.$eval("#report", (report) => report.scrollTop);
+    await page.focus("#editor");
+    await afterTyping(page, () => page.keyboard.type(" "));
+    assert.deepEqual(await page.$eval("#report", (report) => [report.scrollTop, report.lastElementChild.textContent]),
+                     [before, `${lastLines.at(-1)}\n`]);
+    await page.evaluate(() => { navigator.clipboard.writeText = async (text) => { window.copiedForTest = text; }; });
+    await page.click("#copy-report");
+    await page.waitForFunction(() => typeof window.copiedForTest === "string");
+    assert.equal(await page.evaluate(() => window.copiedForTest), expected.toString("latin1"), "Copy report copies it all");
+    await expectPageFine(page);
+  });
+
+  it("refuses a file over 64 MiB with a word, and shows a file with a line too long to edit, not edited", async () => {
+    const page = await chromium.open();
+    const huge = writeScratch("huge.uca", Buffer.alloc((64 << 20) + 1, 0x20));
+    await choose(page, "input#animal", huge);
+    await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("huge.uca"));
+    assert.equal(await page.$eval("#status", (s) => s.textContent), "huge.uca is 67,108,865 bytes, more than the 64 MiB " +
+                 "the page opens. The command line checks a file of any size (animal-check FILE).");
+    const wide = `cName = Wide\n;${"x".repeat(20000)}\ncFamily = 5300\n`;
+    const path = writeScratch("wide.uca", wide);
+    await oneCheck(page, () => choose(page, "input#animal", path));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(path, null)), "checked whole");
+    assert.match(await page.$eval("#file-note", (n) => n.textContent), /Line 2 is 20001 characters long: the page shows the first 10000 characters of each such line, and does not edit this file\./);
+    assert.equal(await page.$eval("#editor", (e) => [e.readOnly, e.value.split("\n")[1].length].join()), "true,10001");
+    assert.ok((await savedAnimal(page)).bytes.equals(Buffer.from(wide)), "saved as it was");
+    await expectPageFine(page);
+  });
+
+  it("shows files of tens of megabytes within seconds and takes a key at their end (measured, not asserted)", async (t) => {
+    const example = readFileSync(join(root, "examples/red_panda.uca"));
+    const repeat = (block, size) => Buffer.concat(Array(Math.ceil(size / block.length)).fill(block)).subarray(0, size);
+    const files = [
+      ["the example over and over, 20 MB", () => repeat(example, 20e6)],
+      ["empty lines, 20 MB", () => Buffer.alloc(20e6, 10)],
+      ["a million warnings, 2 MB", () => Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(1e6))],
+      ["the example over and over, 64 MiB", () => repeat(example, 64 << 20)],
+      ["empty lines, 64 MiB", () => Buffer.alloc(64 << 20, 10)],
+    ];
+    for (const [label, make] of files) {
+      // A browser of its own, so that its memory is this file's.
+      const own = await launchBrowser();
+      try {
+        const page = await own.open();
+        const path = writeScratch("large.uca", make());
+        const started = Date.now();
+        await oneCheck(page, () => choose(page, "input#animal", path));
+        const shownMs = Date.now() - started;
+        const { checkMs, showMs } = await page.evaluate(() => AnimalCheck.timings);
+        await page.focus("#editor");
+        await press(page, "Control", "End");
+        const typed = Date.now();
+        await afterTyping(page, () => page.keyboard.type("x"));
+        const text = `${label}: report in sight ${shownMs} ms after the choice (check ${checkMs.toFixed(0)} ms, ` +
+          `showing ${showMs.toFixed(0)} ms); a key at the end checked ${Date.now() - typed - 300} ms later; ` +
+          `the tab's peak ${await own.rendererPeakMb()} MB`;
+        measurements.push(text);
+        t.diagnostic(text);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await own.close();
+      }
+    }
+  });
+
+  it("takes a paste of 10 MB, and keys after it, quickly (measured, not asserted)", async (t) => {
+    const own = await launchBrowser();
+    try {
+      const page = await own.open();
+      await own.browser.defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-write",
+                                                                              "clipboard-sanitized-write"]);
+      await oneCheck(page, () => page.click("#start-template"));
+      const block = "cName = Pasted\r\ncFamily = 5300\r\n[cCompatibleTerrain]\r\nv = 12x\r\n";
+      const pasted = block.repeat(Math.ceil(10e6 / block.length));
+      await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+      await page.focus("#editor");
+      await press(page, "Control", "End");
+      const started = Date.now();
+      await afterTyping(page, () => press(page, "Control", "v"));
+      const pasteMs = Date.now() - started - 300;
+      const typed = Date.now();
+      await afterTyping(page, () => page.keyboard.type("y"));
+      const keyMs = Date.now() - typed - 300;
+      const example = readFileSync(join(root, "examples/red_panda.uca"), "latin1");
+      const saved = await savedAnimal(page);
+      assert.equal(saved.bytes.length, Buffer.byteLength(example + pasted.replace(/\r\n/g, "\n") + "y"));
+      assert.ok(saved.bytes.equals(Buffer.from(example + pasted.replace(/\r\n/g, "\n") + "y", "latin1")),
+                "the paste in the file's own endings");
+      const text = `a paste of ${pasted.length} characters: checked ${pasteMs} ms after the keys, the next key ` +
+        `${keyMs} ms; the tab's peak ${await own.rendererPeakMb()} MB`;
+      measurements.push(text);
+      t.diagnostic(text);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await own.close();
+    }
+  });
+
+  it("sent no request anywhere but file:, data: and blob:", () => {
+    assert.deepEqual(chromium.leavingRequests, []);
+  });
+});
