@@ -8,24 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileDiscovery : public ::testing::Test {
+class FileDiscovery : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/animal-lint-discovery-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
   static void touch(const fs::path& path) {
     fs::create_directories(path.parent_path().empty() ? "." : path.parent_path());
     std::ofstream(path) << "x = 1\n";
@@ -43,9 +33,6 @@ class FileDiscovery : public ::testing::Test {
     }
     return lines;
   }
-
-  fs::path dir_;
-  fs::path previous_;
 };
 
 // A pack as modders keep them: subfolders, extensions in any case,

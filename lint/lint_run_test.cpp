@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "findings/finding_kinds.h"
+#include "support/scratch_folder.h"
 #include "support/temp_stream.h"
 
 namespace fs = std::filesystem;
@@ -38,20 +39,8 @@ struct LintOutcome {
   std::string err;
 };
 
-class LintRun : public ::testing::Test {
+class LintRun : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/animal-lint-run-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
   static void write(const fs::path& path, const std::string& bytes) {
     if (!path.parent_path().empty()) fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -67,9 +56,6 @@ class LintRun : public ::testing::Test {
         runLint(static_cast<int>(argv.size()), argv.data(), StandardStreams{stdin, out.get(), err.get()});
     return {status, out.contents(), err.contents()};
   }
-
-  fs::path dir_;
-  fs::path previous_;
 };
 
 // 0 when nothing reached the fail level, 1 when something did.
