@@ -4,24 +4,16 @@
 (function (ns) {
   "use strict";
 
-  const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
-
   function fillCounts(item, entry) {
     item.dataset.errors = String(entry.errors);
     item.dataset.warnings = String(entry.warnings);
     item.dataset.notes = String(entry.notes);
     const counts = item.querySelector(".pack-counts");
-    counts.replaceChildren();
     if (entry.tooBig) {
       counts.textContent = "over 64 MiB: not checked";
       return;
     }
-    for (const [kind, count] of [["error", entry.errors], ["warning", entry.warnings], ["note", entry.notes]]) {
-      const part = item.ownerDocument.createElement("span");
-      part.className = `count ${kind}${count === 0 ? " none" : ""}`;
-      part.textContent = plural(count, kind);
-      counts.append(part);
-    }
+    ns.counts.fillChips(counts, entry);
     const { name, said } = ns.names;
     ns.names.fill(item.querySelector(".pack-edited"), entry.edited ? " (edited, not saved)"
       : entry.animal?.downloadedAs ? said` (downloaded as ${name(entry.animal.downloadedAs)})` : "");

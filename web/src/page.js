@@ -13,21 +13,23 @@
   const kPauseMs = 150;  // typing that stops this long is checked
 
   const $ = (id) => document.getElementById(id);
-  // animal: { name, file (see editedFile), bytes, savedBytes }; description: { name, bytes };
-  // pack: its entries, each { path, files, animal, description, errors, warnings, edited },
-  // and current, the index of the one open (its animal is state's animal).
-  const state = { animal: null, description: null, pack: [], current: null };
+  // All the page holds, in one place:
+  // - animal: { name, file (see editedFile), bytes, savedBytes, downloadedAs }; description: { name, bytes };
+  // - pack: its entries, each { path, files, animal, description, errors, warnings, notes, edited },
+  //   and current, the index of the one open (its animal is state's animal);
+  // - checker, once loaded, and names, the catalogue's names beside the file's ids;
+  // - checks, how many checks were shown, and lastReport, the last report's bytes and decoder;
+  // - pause, the timer of the check after typing, and appliedFix, the fix whose re-check is on its way.
+  const state = {
+    animal: null, description: null, pack: [], current: null,
+    checker: null, names: null, checks: 0, lastReport: { bytes: new Uint8Array(0), decode: () => "" },
+    pause: null, appliedFix: null,
+  };
   const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null });
-  let checker = null;
-  let checks = 0;
-  let lastReport = { bytes: new Uint8Array(0), decode: () => "" };
-  let pause = null;
-  let names = null;  // the catalogue's names beside the file's ids, once the checker is loaded
-  let appliedFix = null;  // the fix whose re-check is on its way
   const view = ns.fileView.create($("file-view"));
   const reportWindow = ns.reportWindow.create($("report"));
 
-  const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
+  const { plural } = ns.counts;
   const { name, said, listOf } = ns.names;
   // text: a string, or parts with names in them (see names.js).
   const setStatus = (text) => ns.names.fill($("status"), text);
@@ -68,24 +70,13 @@
     return { name, file, bytes, savedBytes: bytes };
   }
 
-  function showCounts(errors, warnings, notes) {
-    const counts = $("counts");
-    counts.replaceChildren();
-    for (const [kind, count] of [["error", errors], ["warning", warnings], ["note", notes]]) {
-      const item = document.createElement("span");
-      item.className = `count ${kind}${count === 0 ? " none" : ""}`;
-      const number = document.createElement("strong");
-      number.textContent = String(count);
-      item.append(number, ` ${kind}${count === 1 ? "" : "s"}`);
-      counts.append(item);
-    }
-  }
+  const showCounts = (errors, warnings, notes) => ns.counts.fillChips($("counts"), { errors, warnings, notes }, { bold: true });
 
   // The report with its counts and save link; returns what renderReport found.
   function showReport(result, stem) {
     const decode = ns.decoding.decoderFor(ns.decoding.encodingOf(result.report));
     const shown = reportWindow.show(result.report, result.findings, decode);
-    lastReport = { bytes: result.report, decode };
+    state.lastReport = { bytes: result.report, decode };
     showCounts(shown.errors, shown.warnings, shown.notes);
     ns.reportActions.offerSave($("save-report"), result.report, stem);
     return shown;
@@ -115,26 +106,34 @@
         `${marked}.${pictures}${cut}`;
   }
 
-  // Checks the animal file's bytes as they are now; a new file is opened
-  // in the editor too, an edited one is left as the user has it.
-  function checkAndShow({ opened, unused }) {
+  // The check of the animal file's bytes as they are now, the very bytes
+  // that "Save animal file" then offers.
+  function checkAnimal() {
     const { animal, description } = state;
     ns.reportActions.offerDownload($("save-animal"), animal.bytes, animal.name);
-    const result = checker.check(animal.bytes, description ? description.bytes : null);
+    return state.checker.check(animal.bytes, description ? description.bytes : null);
+  }
+
+  const checkAndShow = (options) => showResult(checkAnimal(), options);
+
+  // Shows a check of the animal file: a new file is opened in the editor
+  // too, an edited one is left as the user has it.
+  function showResult(result, { opened, unused }) {
+    const { animal, description } = state;
     const started = performance.now();
     // A new file's report is read from its start; a re-check stays where the reader is.
     if (opened) $("report").scrollTop = 0;
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
-    ns.exhibitView.show($("exhibit-view"), checker.exhibit(), animal.name);
+    ns.exhibitView.show($("exhibit-view"), state.checker.exhibit(), animal.name);
     if (opened) view.open(animal.file, shown.linkedLines);
     else view.showMarks(shown.linkedLines);
     const noted = findingLinks.update(result, animal.file, ns.decoding.decoderFor(animal.file.encoding),
-                                      checker.catalogue, opened);
+                                      state.checker.catalogue, opened);
     describeFile(animal, shown.linkedLines, noted);
     $("results").hidden = false;
     // The names beside ids follow the editor's text, which is the file's
     // when the editor holds all of it.
-    names.update(view.holdsWhole() ? view.editor.value : "");
+    state.names.update(view.holdsWhole() ? view.editor.value : "");
     const withDescription = description ? said` with ${name(description.name)}` : "";
     const ignored = notUsed(unused);
     const counted = `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}` +
@@ -142,10 +141,10 @@
     setStatus(result.failed
       ? said`${name(animal.name)} could not be read to its end.`
       : [said`Checked ${name(animal.name)}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: `, `${counted}.`]);
-    if (appliedFix) {
-      setStatus(`${appliedFix.label}: done, and checked again: ${plural(shown.errors, "error")}, ` +
+    if (state.appliedFix) {
+      setStatus(`${state.appliedFix.label}: done, and checked again: ${plural(shown.errors, "error")}, ` +
                 `${plural(shown.warnings, "warning")}, ${plural(shown.notes, "note")}. Ctrl+Z takes it back.`);
-      appliedFix = null;
+      state.appliedFix = null;
     }
     if (state.current !== null) {
       const entry = state.pack[state.current];
@@ -154,14 +153,14 @@
     }
     timings.checkMs = result.checkMs;
     timings.showMs = performance.now() - started;
-    checks += 1;
-    document.body.dataset.checks = String(checks);
+    state.checks += 1;
+    document.body.dataset.checks = String(state.checks);
   }
 
   // The edited file's bytes, checked; a character the encoding cannot
   // hold (one an input method put there) stops it, and Save with it.
   function checkEdited(unused = []) {
-    pause = null;
+    state.pause = null;
     const { animal } = state;
     if (!animal) return;
     const started = performance.now();
@@ -184,8 +183,8 @@
   // The keys typed in the last pause are part of the file before it is
   // saved, left or replaced.
   function flushTyping() {
-    if (pause === null) return;
-    clearTimeout(pause);
+    if (state.pause === null) return;
+    clearTimeout(state.pause);
     checkEdited();
   }
 
@@ -208,7 +207,7 @@
     }
     flushTyping();
     if (!mayDropPack()) return;
-    const { entries, unused, unpairable } = await ns.pack.checkPack(found, checker.check);
+    const { entries, unused, unpairable } = await ns.pack.checkPack(found, state.checker.check);
     state.pack = entries;
     // A file of the old pack that is open stays open, as a file of its own.
     state.current = null;
@@ -253,36 +252,62 @@
                "(animal-check FILE)."]);
   }
 
+  function refuseFiles(refused) {
+    const [one, ...more] = refused;
+    setStatus([said`${more.length > 0 ? namesOf(refused) : name(one.name)}: not opened, as the page opens `,
+               "only animal files (.uca or .ai) and descriptions (.txt)."]);
+  }
+
+  // A new animal file, and with it its description when one came along; the
+  // file open before goes, if its edits may.
+  async function chooseAnimal(choice) {
+    flushTyping();
+    if (!mayReplace()) return;
+    state.current = null;
+    ns.packView.markCurrent($("pack-list"), null);
+    state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
+    if ("description" in choice) await takeDescription(choice.description);
+    if (state.animal) {
+      clearEditorMessages();
+      clearTimeout(state.pause);
+      state.pause = null;
+      checkAndShow({ opened: true, unused: choice.unused });
+    } else {
+      waitForAnimal(choice.unused);
+    }
+  }
+
+  // A description alone: the file open is checked with it as the editor
+  // holds the file now.
+  async function chooseDescription(choice) {
+    await takeDescription(choice.description);
+    if (!state.animal) return waitForAnimal(choice.unused);
+    clearTimeout(state.pause);
+    state.pause = null;
+    checkEdited(choice.unused);
+  }
+
+  async function takeDescription(file) {
+    state.description = file ? await readFile(file) : null;
+    $("clear-description").hidden = state.description === null;
+    if (state.current !== null) state.pack[state.current].description = state.description;
+  }
+
+  function waitForAnimal(unused) {
+    $("clear-description").hidden = state.description === null;
+    if (state.description) {
+      setStatus(said`Description ${name(state.description.name)} chosen${notUsed(unused)}; now choose the animal file.`);
+    }
+  }
+
+  // One handler for each kind of choice the choosers and drops make.
   async function applyChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
     const big = [choice.animal, choice.description].find(ns.fileInput.tooBig);
     if (big) return tooBig(big);
-    if ("refused" in choice) {
-      const [one, ...more] = choice.refused;
-      setStatus([said`${more.length > 0 ? namesOf(choice.refused) : name(one.name)}: not opened, as the page opens `,
-                 "only animal files (.uca or .ai) and descriptions (.txt)."]);
-      return;
-    }
-    if ("animal" in choice) flushTyping();
-    if ("animal" in choice && !mayReplace()) return;
-    if ("animal" in choice) {
-      state.current = null;
-      ns.packView.markCurrent($("pack-list"), null);
-    }
-    if ("animal" in choice) state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
-    if ("description" in choice) state.description = choice.description ? await readFile(choice.description) : null;
-    $("clear-description").hidden = state.description === null;
-    if ("description" in choice && state.current !== null) state.pack[state.current].description = state.description;
-    if (state.animal) {
-      if ("animal" in choice) clearEditorMessages();
-      clearTimeout(pause);
-      pause = null;
-      // A new description checks the file as the editor holds it now.
-      if (!("animal" in choice)) checkEdited(choice.unused);
-      else checkAndShow({ opened: true, unused: choice.unused });
-    } else if (state.description) {
-      setStatus(said`Description ${name(state.description.name)} chosen${notUsed(choice.unused)}; now choose the animal file.`);
-    }
+    if ("refused" in choice) return refuseFiles(choice.refused);
+    if ("animal" in choice) return chooseAnimal(choice);
+    return chooseDescription(choice);
   }
 
   // A fix is one edit in the editor, checked at once rather than after the
@@ -296,15 +321,15 @@
       setStatus(`Line ${fix.line} has changed since the last check: wait for the next one, then try again.`);
       return;
     }
-    clearTimeout(pause);
-    pause = null;
-    appliedFix = fix;
+    clearTimeout(state.pause);
+    state.pause = null;
+    state.appliedFix = fix;
     enqueue(checkEdited);
   }
 
   let queue = ns.checker.loadChecker().then((loaded) => {
-    checker = loaded;
-    names = ns.idNames.create($("file-view"), checker.names, view.holdsWhole);
+    state.checker = loaded;
+    state.names = ns.idNames.create($("file-view"), state.checker.names, view.holdsWhole);
     timings.readyMs = performance.now();
     document.body.dataset.ready = "true";
     setStatus("Ready. Drop an animal file on this page or choose one.");
@@ -341,8 +366,8 @@
   // Each edit changes the file's lines at once; the check waits for a pause.
   view.watchEdits(() => {
     editorMessage("refused", "");
-    clearTimeout(pause);
-    pause = setTimeout(() => enqueue(() => checkEdited()), kPauseMs);
+    clearTimeout(state.pause);
+    state.pause = setTimeout(() => enqueue(() => checkEdited()), kPauseMs);
   });
   view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character, how) => {
     const encoding = `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it`;
@@ -380,7 +405,7 @@
   });
 
   $("copy-report").addEventListener("click", async () => {
-    const copied = await ns.reportActions.copyText(document, lastReport.decode(lastReport.bytes));
+    const copied = await ns.reportActions.copyText(document, state.lastReport.decode(state.lastReport.bytes));
     setStatus(copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.");
   });
 })((globalThis.AnimalCheck ??= {}));
