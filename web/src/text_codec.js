@@ -19,6 +19,7 @@
   const controls = /[\u0000-\u0008\u000b-\u001f\u007f]/g;
   const pictures = /[\u2400-\u2408\u240b-\u241f\u2421]/g;
 
+  // The symbol of a C0 control or DEL in the Control Pictures block.
   const toPicture = (c) => String.fromCharCode(c === "\u007f" ? kDeletePicture : kPictures + c.charCodeAt(0));
   const fromPicture = (p) => (p.charCodeAt(0) === kDeletePicture ? "\u007f" : String.fromCharCode(p.charCodeAt(0) - kPictures));
 
@@ -107,5 +108,5 @@
     return `${character} (U+${code.toString(16).toUpperCase().padStart(4, "0")})`;
   }
 
-  ns.textCodec = { high1252, decoder, encoder, refusedIn, holdsPictures, nameOf };
+  ns.textCodec = { high1252, decoder, encoder, refusedIn, holdsPictures, nameOf, toPicture };
 })((globalThis.AnimalCheck ??= {}));

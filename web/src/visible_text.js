@@ -21,8 +21,7 @@
 
   function glyphOf(character) {
     const code = character.charCodeAt(0);
-    if (code < 0x20) return String.fromCharCode(0x2400 + code);  // the Control Pictures block
-    if (code === 0x7f) return "\u2421";
+    if (code < 0x20 || code === 0x7f) return ns.textCodec.toPicture(character);
     return formatNames.get(code) ?? "<" + code.toString(16).toUpperCase().padStart(2, "0") + ">";
   }
 
