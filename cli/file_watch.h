@@ -20,6 +20,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -66,4 +67,9 @@ class FileWatch {
   bool compared_ = false;  // it has been compared with the first
   std::int64_t firstRead_ = 0;
   std::uint64_t firstDigest_ = 0;
+  // The stream's buffer on POSIX: without one of its own the C library
+  // gives a stream of this kind 8 KiB and reads the file in pieces that
+  // small, four system calls where a plain file takes one.
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+  char buffer_[kBufferSize];
 };

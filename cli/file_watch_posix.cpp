@@ -8,10 +8,6 @@
 
 namespace {
 
-// Large reads, as the line reader's own: the stream's buffer stands between
-// the check and the file, and a small one would cost a read a few KB.
-constexpr std::size_t kBufferSize = 64 * 1024;
-
 // The failure a read or rewind of a changed file gives the check; the
 // message says what happened, not this.
 constexpr int kChangedError = EIO;
@@ -55,7 +51,7 @@ std::FILE* FileWatch::watch(std::FILE* file) {
     errno = error;
     return nullptr;
   }
-  std::setvbuf(stream, nullptr, _IOFBF, kBufferSize);
+  std::setvbuf(stream, buffer_, _IOFBF, kBufferSize);
   return stream;
 }
 
