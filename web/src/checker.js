@@ -29,27 +29,37 @@
     return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(pointer, end)));
   }
 
-  // Each finding: { code, severity, start, end, lines, message, suggestion },
-  // message and suggestion as the file's own bytes.
+  // A finding: code, severity, start and end (its bytes in the report), lines,
+  // and message and suggestion as the file's own bytes. A file may draw a
+  // million findings, so the texts are views made when asked for.
+  class Finding {
+    constructor(kind, start, end, lines, texts, at) {
+      this.code = kind.code;
+      this.severity = kind.severity;
+      this.start = start;
+      this.end = end;
+      this.lines = lines;
+      this.texts = texts;
+      this.at = at;  // the message's start and size, then the suggestion's
+    }
+    get message() { return this.texts.subarray(this.at[0], this.at[0] + this.at[1]); }
+    get suggestion() { return this.texts.subarray(this.at[2], this.at[2] + this.at[3]); }
+  }
+
   function readFindings(heap, words, catalogue) {
     const rows = new Uint32Array(heap.buffer, words[2], words[3] * kFindingWords);
     const lines = new Int32Array(heap.buffer, words[4], words[5]);
-    // One copy of the texts; each finding's are views into it.
+    // One copy of the texts and of the rows; each finding keeps where its texts are.
     const texts = heap.slice(words[6], words[6] + words[7]);
+    const kept = rows.slice();
     const findings = [];
     for (let i = 0, w = 0; i < words[3]; i += 1, w += kFindingWords) {
-      const kind = catalogue[rows[w]];
-      const firstLine = rows[w + 3];
-      const lineCount = rows[w + 4];
-      findings.push({
-        code: kind.code,
-        severity: kind.severity,
-        start: rows[w + 1],
-        end: rows[w + 2],
-        lines: lineCount === 1 ? [lines[firstLine]] : Array.from(lines.subarray(firstLine, firstLine + lineCount)),
-        message: texts.subarray(rows[w + 5], rows[w + 5] + rows[w + 6]),
-        suggestion: texts.subarray(rows[w + 7], rows[w + 7] + rows[w + 8]),
-      });
+      const firstLine = kept[w + 3];
+      const lineCount = kept[w + 4];
+      findings.push(new Finding(
+        catalogue[kept[w]], kept[w + 1], kept[w + 2],
+        lineCount === 1 ? [lines[firstLine]] : Array.from(lines.subarray(firstLine, firstLine + lineCount)),
+        texts, kept.subarray(w + 5, w + 9)));
     }
     return findings;
   }
