@@ -42,23 +42,20 @@ bool isUsablePairValue(const CheckRecord& r, std::FILE* out) {
 void recordIdentityValues(CheckRecord& r, std::int32_t pairValue) {
   PairState& pairs = r.pairs;
   SecondPassLines& lines = r.secondLines;
-  const std::int32_t line = r.line.lineNumber;
-  const SettingText& id = pairs.pendingPairId;
-  if (id == r.identity.family) {
-    pairs.familyPairValue = pairValue;
-    lines.familyPair = line;
-  }
-  if (id == r.identity.genus) {
-    pairs.genusPairValue = pairValue;
-    lines.genusPair = line;
-  }
-  if (id == r.identity.nameId) {
-    pairs.nameIdPairValue = pairValue;
-    lines.nameIdPair = line;
-  }
-  if (id == r.identity.typeSetting) {
-    pairs.typePairValue = pairValue;
-    lines.typePair = line;
+  const struct {
+    const SettingText& setting;
+    std::int32_t& value;
+    std::int32_t& line;
+  } identities[] = {
+      {r.identity.family, pairs.familyPairValue, lines.familyPair},
+      {r.identity.genus, pairs.genusPairValue, lines.genusPair},
+      {r.identity.nameId, pairs.nameIdPairValue, lines.nameIdPair},
+      {r.identity.typeSetting, pairs.typePairValue, lines.typePair},
+  };
+  for (const auto& identity : identities) {
+    if (!(pairs.pendingPairId == identity.setting)) continue;
+    identity.value = pairValue;
+    identity.line = r.line.lineNumber;
   }
 }
 

@@ -42,6 +42,18 @@
   }
 
   // The fixes of a finding, for a list of its own (the notes use them too).
+  // The control that opens the explanation of finding index (of id code);
+  // it holds no text, so the report's text stays exactly the report's.
+  function explainButton(document, index, code) {
+    const explain = document.createElement("button");
+    explain.type = "button";
+    explain.className = "explain";
+    explain.dataset.explain = String(index);
+    explain.setAttribute("aria-label", `Explain ${code}`);
+    explain.title = "What this means, and how to mend it";
+    return explain;
+  }
+
   function fixControls(document, fixes, index) {
     const list = element(document, "div", "fixes");
     fixes.forEach((fix, fixIndex) => list.append(fixControl(document, fix, index, fixIndex)));
@@ -134,5 +146,5 @@
     delete panel.dataset.index;
   }
 
-  ns.explanationView = { show, showGone, hide, fixControls };
+  ns.explanationView = { show, showGone, hide, fixControls, explainButton };
 })((globalThis.AnimalCheck ??= {}));

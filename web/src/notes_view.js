@@ -26,13 +26,7 @@
       const text = document.createElement("span");
       text.className = "note-message";
       ns.visibleText.appendVisible(text, message);
-      const explain = document.createElement("button");
-      explain.type = "button";
-      explain.className = "explain";
-      explain.dataset.explain = String(index);
-      explain.setAttribute("aria-label", `Explain ${finding.code}`);
-      explain.title = "What this means, and how to mend it";
-      item.append(link, text, explain);
+      item.append(link, text, ns.explanationView.explainButton(document, index, finding.code));
       if (fixes.length > 0) item.append(ns.explanationView.fixControls(document, fixes, index));
       return item;
     });

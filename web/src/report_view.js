@@ -37,14 +37,7 @@
       ns.visibleText.appendVisible(link, body);
       line.append(link);
     }
-    // No text of its own: the report's text stays exactly the report's.
-    const explain = document.createElement("button");
-    explain.type = "button";
-    explain.className = "explain";
-    explain.dataset.explain = String(index);
-    explain.setAttribute("aria-label", `Explain ${finding.code}`);
-    explain.title = "What this means, and how to mend it";
-    line.append(explain);
+    line.append(ns.explanationView.explainButton(document, index, finding.code));
     return line;
   }
 
