@@ -193,6 +193,18 @@ TEST(RunSequence, FullLogSaysItOverflowed) {
   EXPECT_EQ(log.findingCount, 2u);
   EXPECT_TRUE(log.overflowed);
   EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
+  // It still counts every finding, as a log with room for all of them does.
+  std::vector<LoggedFinding> roomyFindings(64);
+  std::vector<std::int32_t> roomyLines(256);
+  std::vector<EvidenceLine> roomyEvidence(64);
+  FindingLog roomy{roomyFindings.data(), 64, 0, roomyLines.data(), 256, 0, roomyEvidence.data(), 64, 0, false};
+  TempStream again(kBusyAnimal);
+  TempStream againOut;
+  EXPECT_TRUE(runCheck(record, again.get(), nullptr, againOut.get(), RunOptions{&roomy}).complete());
+  ASSERT_FALSE(roomy.overflowed);
+  EXPECT_EQ(log.made, roomy.made);
+  EXPECT_EQ(roomy.made[0] + roomy.made[1] + roomy.made[2], roomy.findingCount);
+  EXPECT_GT(roomy.made[1], 2u);
 }
 
 // The record of one run is used again by the next: nothing the first file

@@ -20,7 +20,9 @@ void fillTemplate(FixedText<N>& out, std::string_view text, std::string_view arg
   out.append(text.substr(from));
 }
 
-bool reserveFinding(FindingLog& log) {
+// Counts the finding, and says whether the log has room for it.
+bool reserveFinding(FindingLog& log, FindingId id) {
+  ++log.made[static_cast<std::size_t>(findingKind(id).severity)];
   if (log.findingCount < log.findingCapacity) return true;
   log.overflowed = true;
   return false;
@@ -75,7 +77,7 @@ void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_vi
     std::fwrite(line.c_str(), 1, line.size(), out);
   }
   std::fputc('\n', out);
-  if (log == nullptr || !reserveFinding(*log)) return;
+  if (log == nullptr || !reserveFinding(*log, id)) return;
   LoggedFinding& finding = log->findings[log->findingCount++];
   finding = LoggedFinding{};
   finding.id = id;
@@ -89,7 +91,7 @@ void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_vi
 }
 
 void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion) {
-  if (log == nullptr || !reserveFinding(*log)) return;
+  if (log == nullptr || !reserveFinding(*log, id)) return;
   LoggedFinding& finding = log->findings[log->findingCount++];
   finding = LoggedFinding{};
   finding.id = id;

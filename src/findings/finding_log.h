@@ -8,6 +8,7 @@
 // log says so and keeps what fitted; the front end can run again with more.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -66,6 +67,9 @@ struct FindingLog {
   std::uint32_t evidenceCount = 0;
   // Something did not fit: what is here is a true part of the findings.
   bool overflowed = false;
+  // Every finding made, logged or not, by severity (error, warning, note):
+  // a front end that keeps only some can still count them all.
+  std::array<std::uint32_t, 3> made = {};
 };
 
 // The lines a finding is about: single lines (0 for none) and the evidence
