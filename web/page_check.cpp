@@ -1,12 +1,15 @@
 // The page's way into the core: one whole check of two files held in memory.
 //
 // The script copies the animal file and the description into buffers it
-// allocates in the module, calls pageCheck, and reads the report and its
-// findings from the PageResult it gets back. All stay valid until the next
-// check, which frees them. The record is a static: it is a few kilobytes,
-// too much for the module's small stack.
+// allocates in the module, calls pageCheck, and reads the findings from the
+// PageResult it gets back and the report's lines from pageReportLines. All
+// stay valid until the next check, which frees them. The record is a
+// static: it is a few kilobytes, too much for the module's small stack.
 #include "page_check.h"
 
+#include <sys/types.h>
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -22,11 +25,15 @@
 #include "findings/explanations.h"
 #include "findings/finding_log.h"
 #include "report/exhibit_plan.h"
+#include "report_store.h"
 
 namespace {
 
 CheckRecord record;
 PageResult result;
+ReportStore report;
+PageSlice slice;
+std::vector<char> sliceBytes;
 std::vector<PageFinding> pageFindings;
 std::vector<std::int32_t> pageLines;
 std::string pageTexts;
@@ -43,8 +50,30 @@ std::FILE* openBytes(const char* data, std::uint32_t size) {
 }
 
 void releaseResult() {
-  std::free(result.report);
   result = PageResult{};
+  report.clear();
+}
+
+// The report is written into the store; the stream's position is the
+// store's size, which the findings' places in the report are read from.
+ssize_t writeReport(void* store, const char* data, std::size_t size) {
+  static_cast<ReportStore*>(store)->append(data, size);
+  return static_cast<ssize_t>(size);
+}
+
+int tellReport(void* store, off_t* offset, int whence) {
+  if (whence != SEEK_CUR || *offset != 0) return -1;
+  *offset = static_cast<off_t>(static_cast<ReportStore*>(store)->size());
+  return 0;
+}
+
+std::FILE* openReport() {
+  report.clear();
+  std::FILE* out = fopencookie(&report, "w", cookie_io_functions_t{nullptr, writeReport, tellReport, nullptr});
+  // Handed on in large writes rather than the C library's kilobyte.
+  static char buffer[64 * 1024];
+  if (out != nullptr) std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+  return out;
 }
 
 // The core's log over storage that grows: a file with more findings is
@@ -100,39 +129,37 @@ void copyFindings(const FindingLog& log) {
 // that holds something (empty lines draw nothing). A file with more runs
 // again with eight times the room, so that even a file whose every line
 // draws a finding is read at most twice more, and a long file of few
-// findings takes little memory.
+// findings takes little memory; never more than the page lists.
 std::size_t firstCapacity(const char* animal, std::uint32_t size) {
   std::size_t filled = 0;
   for (std::uint32_t i = 0; i < size; ++i) {
     if (animal[i] == '\n' && i + 1 < size && animal[i + 1] != '\n') ++filled;
   }
-  return filled / 8 + 256;
+  return std::min<std::size_t>(filled / 8 + 256, kPageListedFindings);
 }
 
 // One run; false when the log was too small, and the run is made again.
+// A log as large as the page lists is kept as it is: what fitted is the
+// first of the findings, and the rest are counted.
 bool checkOnce(std::FILE* animalFile, std::FILE* descriptionFile, std::size_t capacity) {
-  char* report = nullptr;
-  std::size_t reportSize = 0;
-  std::FILE* out = open_memstream(&report, &reportSize);
+  std::FILE* out = openReport();
   if (out == nullptr || std::fseek(animalFile, 0, SEEK_SET) != 0 ||
       (descriptionFile != nullptr && std::fseek(descriptionFile, 0, SEEK_SET) != 0)) {
     if (out != nullptr) std::fclose(out);
-    std::free(report);
     result.failed = 1;
     return true;
   }
   LogStorage storage(capacity);
   FindingLog log = storage.log();
   const bool complete = runCheck(record, animalFile, descriptionFile, out, RunOptions{&log}).complete();
-  // Closing the memory stream fixes its final buffer and size.
   std::fclose(out);
-  if (complete && log.overflowed) {
-    std::free(report);
-    return false;
-  }
+  if (complete && log.overflowed && capacity < kPageListedFindings) return false;
   result.failed = complete ? 0 : 1;
-  result.report = report;
-  result.reportSize = static_cast<std::uint32_t>(reportSize);
+  result.reportLines = report.lineCount();
+  result.reportUtf8 = report.isUtf8() ? 1 : 0;
+  result.errors = log.made[static_cast<std::size_t>(Severity::Error)];
+  result.warnings = log.made[static_cast<std::size_t>(Severity::Warning)];
+  result.notes = log.made[static_cast<std::size_t>(Severity::Note)];
   copyFindings(log);
   return true;
 }
@@ -181,7 +208,7 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
     result.failed = 1;
   } else {
     for (std::size_t capacity = firstCapacity(animal, animalSize); !checkOnce(animalFile, descriptionFile, capacity);
-         capacity *= 8) {
+         capacity = std::min<std::size_t>(capacity * 8, kPageListedFindings)) {
     }
   }
   if (animalFile != nullptr) std::fclose(animalFile);
@@ -193,6 +220,15 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
   result.texts = pageTexts.data();
   result.textsSize = static_cast<std::uint32_t>(pageTexts.size());
   return &result;
+}
+
+extern "C" const PageSlice* pageReportLines(std::uint32_t from, std::uint32_t to) {
+  const std::uint64_t start = report.lineStart(from);
+  const std::uint64_t end = std::max(start, report.lineStart(to));
+  report.copy(start, end, sliceBytes);
+  slice = PageSlice{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(start >> 32), sliceBytes.data(),
+                    static_cast<std::uint32_t>(sliceBytes.size())};
+  return &slice;
 }
 
 extern "C" const char* pageCatalogue() {
@@ -296,7 +332,7 @@ extern "C" const PageExhibit* pageExhibit() {
     exhibitTerrains[i] = {plan.terrains[i].squares, pageText(plan.terrains[i].name)};
   }
   exhibit = PageExhibit{
-      .summaryPrinted = result.report != nullptr && result.failed == 0 ? 1 : 0,
+      .summaryPrinted = result.failed == 0 ? 1 : 0,
       .animals = plan.animals,
       .squares = plan.squares,
       .terrainLiked = plan.terrainLiked ? 1 : 0,

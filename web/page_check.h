@@ -24,24 +24,47 @@ static_assert(sizeof(PageFinding) == kPageFindingWords * 4);
 static_assert(offsetof(PageFinding, lineCount) == 4 * 4 && offsetof(PageFinding, suggestionSize) == 8 * 4);
 
 struct PageResult {
-  char* report = nullptr;  // the report's bytes, exactly as the command line writes them
-  std::uint32_t reportSize = 0;
+  std::uint32_t reportLines = 0;    // the report's lines; its bytes come from pageReportLines
+  std::int32_t reportUtf8 = 0;      // 1 when the whole report is valid UTF-8
   PageFinding* findings = nullptr;  // errors and warnings in report order, then the notes
-  std::uint32_t findingCount = 0;
-  std::int32_t* lines = nullptr;  // line numbers from 1, ascending within a finding
+  std::uint32_t findingCount = 0;   // at most kPageListedFindings
+  std::int32_t* lines = nullptr;    // line numbers from 1, ascending within a finding
   std::uint32_t lineCount = 0;
   char* texts = nullptr;  // the findings' messages and suggestions
   std::uint32_t textsSize = 0;
   std::int32_t failed = 0;  // 1 when a stream could not be opened or a read failed
+  // Every finding of the check, listed or not, by severity.
+  std::uint32_t errors = 0;
+  std::uint32_t warnings = 0;
+  std::uint32_t notes = 0;
 };
-inline constexpr std::size_t kPageResultWords = 9;
+inline constexpr std::size_t kPageResultWords = 12;
 static_assert(sizeof(PageResult) == kPageResultWords * 4, "the page is 32-bit WebAssembly");
-static_assert(offsetof(PageResult, findingCount) == 3 * 4 && offsetof(PageResult, failed) == 8 * 4);
+static_assert(offsetof(PageResult, findingCount) == 3 * 4 && offsetof(PageResult, failed) == 8 * 4 &&
+              offsetof(PageResult, notes) == 11 * 4);
+
+// The findings the page lists, with their lines and explanations; a file
+// with more (one whose every line draws a warning) has the rest counted.
+// Each listed finding takes some 150 bytes in the module and more as the
+// script's object: this many keep the tab well under its memory.
+inline constexpr std::uint32_t kPageListedFindings = 200000;
+
+// Lines [from, to) of the last report: size bytes at bytes, which are the
+// report's from byte startLow + 2^32 startHigh. Valid until the next call.
+struct PageSlice {
+  std::uint32_t startLow = 0;
+  std::uint32_t startHigh = 0;
+  char* bytes = nullptr;
+  std::uint32_t size = 0;
+};
+static_assert(sizeof(PageSlice) == 4 * 4 && offsetof(PageSlice, size) == 3 * 4);
 
 // Checks animalSize bytes at animal, with the description when
 // hasDescription is non-zero (an empty description is still one).
 extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, const char* description,
                                  std::uint32_t descriptionSize, int hasDescription);
+
+extern "C" const PageSlice* pageReportLines(std::uint32_t from, std::uint32_t to);
 
 // Every finding kind, in id order, with its explanation, as JSON text:
 // [{"code", "severity", "title", "meaning", "why", "fix", "before", "after"}].

@@ -3,9 +3,10 @@
 (function (ns) {
   "use strict";
 
-  // PageResult and PageFinding in page_check.h, as 32-bit words.
-  const kResultWords = 9;
+  // PageResult, PageFinding and PageSlice in page_check.h, as 32-bit words.
+  const kResultWords = 12;
   const kFindingWords = 9;
+  const kSliceWords = 4;
 
   // The findings printed at the line that drew them: the report has always
   // linked these to their line (the last of their lines, the one that differs).
@@ -71,6 +72,40 @@
       .map((f) => ({ start: f.start, end: f.end, line: f.lines[f.lines.length - 1] }));
   }
 
+  // The report of one check, kept in the module (compressed: see
+  // report_store.h), read a range of lines at a time. Another check
+  // replaces what the module holds; this report then checks its files
+  // again, which gives the same bytes, before it reads.
+  class Report {
+    // held: { files, generation }, the files checked and which check of the
+    // module's holds their report.
+    constructor(checker, held, lines, utf8) {
+      this.checker = checker;
+      this.held = held;
+      this.lines = lines;
+      this.encoding = utf8 ? "utf-8" : "windows-1252";
+    }
+    // Lines [from, to): { start, bytes }, bytes a copy and start where
+    // they begin in the report.
+    slice(from, to) {
+      this.checker.restore(this.held);
+      return this.checker.readLines(from, to);
+    }
+    get size() { return this.slice(this.lines, this.lines).start; }
+    // The whole report, for a short one.
+    bytes() { return this.slice(0, this.lines).bytes; }
+    // The whole report as a Blob, read a part at a time, so that even a
+    // report of a gigabyte is never held whole in the page.
+    blob(type) {
+      let blob = new Blob([], { type });
+      for (let from = 0; from < this.lines; from += kBlobLines) {
+        blob = new Blob([blob, this.slice(from, Math.min(this.lines, from + kBlobLines)).bytes], { type });
+      }
+      return blob;
+    }
+  }
+  const kBlobLines = 100000;
+
   // Resolves to { check(animalBytes, descriptionBytesOrNull), catalogue,
   // names, exhibit() } once the module is compiled; createModule is the
   // emscripten factory. names: { terrains: [name], objects: [[id, name, category,
@@ -79,21 +114,44 @@
     const module = await createModule();
     const catalogue = readJson(module, module._pageCatalogue());
     const names = readJson(module, module._pageCatalogNames());
-    function check(animal, description) {
+    let generation = 0;  // counts the checks the module has made
+
+    function runCheck(animal, description) {
       const animalPointer = copyIn(module, animal);
       const descriptionPointer = description ? copyIn(module, description) : 0;
-      const started = performance.now();
       const resultPointer = module._pageCheck(animalPointer, animal.length, descriptionPointer,
                                               description ? description.length : 0, description ? 1 : 0);
-      const checkMs = performance.now() - started;
       module._free(animalPointer);
       if (descriptionPointer) module._free(descriptionPointer);
-      // Read the heap only now: the check may have grown the memory.
+      generation += 1;
+      return resultPointer;
+    }
+
+    const own = {
+      restore(held) {
+        if (held.generation === generation) return;
+        runCheck(held.files.animal, held.files.description);
+        held.generation = generation;
+      },
+      readLines(from, to) {
+        const pointer = module._pageReportLines(from, to);
+        // Read the heap only now: a check may have grown the memory.
+        const heap = module.HEAPU8;
+        const words = new Uint32Array(heap.buffer, pointer, kSliceWords);
+        return { start: words[0] + words[1] * 2 ** 32, bytes: heap.slice(words[2], words[2] + words[3]) };
+      },
+    };
+
+    function check(animal, description) {
+      const started = performance.now();
+      const resultPointer = runCheck(animal, description);
+      const checkMs = performance.now() - started;
       const heap = module.HEAPU8;
       const words = new Uint32Array(heap.buffer, resultPointer, kResultWords);
-      const report = heap.slice(words[0], words[0] + words[1]);
       const findings = readFindings(heap, words, catalogue);
-      return { report, findings, marks: marksOf(findings), failed: words[8] !== 0, checkMs };
+      const counts = { errors: words[9], warnings: words[10], notes: words[11] };
+      const report = new Report(own, { files: { animal, description }, generation }, words[0], words[1] !== 0);
+      return { report, findings, counts, marks: marksOf(findings), failed: words[8] !== 0, checkMs };
     }
     return { check, catalogue, names, exhibit: () => readExhibit(module) };
   }

@@ -11,7 +11,7 @@
   // found: [{ file, path }]; check(animalBytes, descriptionBytesOrNull) as
   // the checker's. Returns { entries: [{ path, files, animal: { name,
   // bytes, savedBytes }, description, errors, warnings, notes, edited }],
-  // unused, unpairable } (see pairPack), counted from the checker's findings.
+  // unused, unpairable } (see pairPack), counted from all the checker's findings.
   async function checkPack(found, check) {
     const { entries, unused, unpairable } = ns.pairing.pairPack(found);
     const checked = await Promise.all(entries.map(async (entry) => {
@@ -24,7 +24,7 @@
       const description = entry.description ? await ns.fileInput.readFile(entry.description) : null;
       const result = check(animal.bytes, description ? description.bytes : null);
       return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
-               ...ns.reportView.countFindings(result.findings), edited: false };
+               ...result.counts, edited: false };
     }));
     return { entries: checked.sort(worstFirst), unused, unpairable };
   }

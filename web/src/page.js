@@ -18,11 +18,11 @@
   // - pack: its entries, each { path, files, animal, description, errors, warnings, notes, edited },
   //   and current, the index of the one open (its animal is state's animal);
   // - checker, once loaded, and names, the catalogue's names beside the file's ids;
-  // - checks, how many checks were shown, and lastReport, the last report's bytes and decoder;
+  // - checks, how many checks were shown, and lastReport, the last report and its decoder;
   // - pause, the timer of the check after typing, and appliedFix, the fix whose re-check is on its way.
   const state = {
     animal: null, description: null, pack: [], current: null,
-    checker: null, names: null, checks: 0, lastReport: { bytes: new Uint8Array(0), decode: () => "" },
+    checker: null, names: null, checks: 0, lastReport: null,
     pause: null, appliedFix: null,
   };
   const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null });
@@ -72,14 +72,23 @@
 
   const showCounts = (errors, warnings, notes) => ns.counts.fillChips($("counts"), { errors, warnings, notes }, { bold: true });
 
-  // The report with its counts and save link; returns what renderReport found.
+  // The report with its counts and save link; returns the counts, of
+  // every finding, and the file lines the report links to.
   function showReport(result, stem) {
-    const decode = ns.decoding.decoderFor(ns.decoding.encodingOf(result.report));
-    const shown = reportWindow.show(result.report, result.findings, decode);
-    state.lastReport = { bytes: result.report, decode };
-    showCounts(shown.errors, shown.warnings, shown.notes);
-    ns.reportActions.offerSave($("save-report"), result.report, stem);
-    return shown;
+    const decode = ns.decoding.decoderFor(result.report.encoding);
+    const linkedLines = reportWindow.show(result.report, result.findings, decode);
+    state.lastReport = { report: result.report, decode };
+    const { errors, warnings, notes } = result.counts;
+    showCounts(errors, warnings, notes);
+    const found = errors + warnings + notes;
+    const listed = result.findings.length;
+    $("report-limit").hidden = listed === found;
+    $("report-limit").textContent = listed === found ? "" : `The check found ${found.toLocaleString("en")} ` +
+      `findings, too many to show each: the page marks, links and explains the first ${listed.toLocaleString("en")} ` +
+      "(the errors and warnings in report order, then the notes) and shows the rest of the report as plain lines. " +
+      "animal-lint lists every one with its lines.";
+    ns.reportActions.offerReport($("save-report"), result.report, stem);
+    return { ...result.counts, linkedLines };
   }
 
   // The page cannot see whether the browser saved a download, only that it
@@ -404,8 +413,18 @@
     setStatus(said`The report was downloaded as ${name($("save-report").download)}: the browser puts it with its downloads.`);
   });
 
+  // A text of the report's size is made to copy it, and the clipboard
+  // copies it again: beyond this the tab would run short of memory.
+  const kCopyBytes = 64 << 20;
   $("copy-report").addEventListener("click", async () => {
-    const copied = await ns.reportActions.copyText(document, state.lastReport.decode(state.lastReport.bytes));
+    if (!state.lastReport) return;
+    const { report, decode } = state.lastReport;
+    if (report.size > kCopyBytes) {
+      setStatus(`The report is ${report.size.toLocaleString("en")} bytes, more than the 64 MiB the page copies: ` +
+                "Save report saves it whole.");
+      return;
+    }
+    const copied = await ns.reportActions.copyText(document, decode(report.bytes()));
     setStatus(copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.");
   });
 })((globalThis.AnimalCheck ??= {}));

@@ -44,13 +44,47 @@
 
   // A link with nothing right to save: it stays in its place, but leads nowhere.
   function withdrawDownload(link) {
+    pending.delete(link);
     if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);
     link.removeAttribute("href");
     link.setAttribute("aria-disabled", "true");
   }
 
-  const offerSave = (link, bytes, stem) =>
-    offerDownload(link, bytes, `${stem}-report.txt`, { fallback: "report.txt", ending: "-report.txt" });
+  // A report up to this size is made ready to save with each check; a
+  // larger one (a file dense with warnings can give a gigabyte) only when
+  // the link is followed, since most re-checks are never saved.
+  const kReadyBytes = 16 << 20;
+  const pending = new WeakMap();  // link: the report it is to save when followed
+  const listening = new WeakSet();
+
+  function prepareOnClick(link) {
+    if (listening.has(link)) return;
+    listening.add(link);
+    // Capturing, so that the blob is there before the browser follows the link.
+    link.addEventListener("click", () => {
+      const report = pending.get(link);
+      if (!report) return;
+      pending.delete(link);
+      link.href = URL.createObjectURL(report.blob("application/octet-stream"));
+    }, { capture: true });
+  }
+
+  // Offers the checker's report (see checker.js) as STEM-report.txt.
+  function offerReport(link, report, stem) {
+    const name = `${stem}-report.txt`;
+    const options = { fallback: "report.txt", ending: "-report.txt" };
+    prepareOnClick(link);
+    pending.delete(link);
+    if (report.size <= kReadyBytes) {
+      return offerDownload(link, report.blob("application/octet-stream"), name, options);
+    }
+    if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);
+    link.href = "#report";
+    link.download = saveableName(name, options.fallback, options.ending);
+    link.removeAttribute("aria-disabled");
+    pending.set(link, report);
+    return link.download;
+  }
 
   // The clipboard API may be refused (no permission, an old browser); a
   // selected text area copies through the older command instead.
@@ -71,5 +105,5 @@
     }
   }
 
-  ns.reportActions = { offerSave, offerDownload, withdrawDownload, copyText, saveableName };
+  ns.reportActions = { offerReport, offerDownload, withdrawDownload, copyText, saveableName };
 })((globalThis.AnimalCheck ??= {}));

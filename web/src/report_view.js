@@ -44,7 +44,7 @@
   // report: the bytes; findings: the checker's, errors and warnings in
   // report order (then notes, which the report does not hold), or those of
   // a window of it, each with its index among all; decode: bytes to text.
-  // Returns the counts and the lines the per-line findings link to.
+  // Returns the set of file lines the per-line findings link to.
   function renderReport(pre, report, findings, decode) {
     const document = pre.ownerDocument;
     const fragment = document.createDocumentFragment();
@@ -69,15 +69,8 @@
       fragment.append(line);
     }
     pre.replaceChildren(fragment);
-    return { ...countFindings(findings), linkedLines };
+    return linkedLines;
   }
 
-  // The counts of the checker's findings by severity.
-  function countFindings(findings) {
-    const counts = { errors: 0, warnings: 0, notes: 0 };
-    for (const { severity } of findings) counts[`${severity}s`] += 1;
-    return counts;
-  }
-
-  ns.reportView = { renderReport, countFindings, whereOf };
+  ns.reportView = { renderReport, whereOf };
 })((globalThis.AnimalCheck ??= {}));

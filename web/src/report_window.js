@@ -1,32 +1,21 @@
 // The report in #report, shown through renderReport (report_view.js); a
 // long report a window of lines at a time. Its lines are not wrapped again,
-// so each is one row, line n sits n - 1 rows down, and only the lines in
-// sight and those about them are elements: the rest is room above and
-// below, so that the work and the memory follow what is on screen.
+// so each is one row, and only the lines in sight and those about them are
+// elements: the rest is room above and below, so that the work and the
+// memory follow what is on screen.
+//
+// Line n sits n - 1 rows down while the room fits in what a browser lays
+// out (Chromium: no box over some 33 million pixels). A taller report (one
+// of millions of warnings) gets room of kRoomPixels: the scroll bar then
+// goes through the report in proportion, and a move of less than a few
+// screens (a wheel, a key) moves it line for line from where it was.
 (function (ns) {
   "use strict";
 
   const kWhole = 3000;   // a report of up to this many lines is shown whole
   const kWindow = 600;   // else this many lines around what is in sight
   const kMargin = 150;   // put in again when the view comes this near its edge
-
-  // Where each line of bytes starts, and bytes.length after the last.
-  function lineStarts(bytes) {
-    let starts = new Int32Array(1024);
-    let count = 0;
-    const push = (at) => {
-      if (count === starts.length) {
-        const grown = new Int32Array(starts.length * 2);
-        grown.set(starts);
-        starts = grown;
-      }
-      starts[count++] = at;
-    };
-    push(0);
-    for (let at = 0; at < bytes.length; at += 1) if (bytes[at] === 10 && at + 1 < bytes.length) push(at + 1);
-    push(bytes.length);
-    return bytes.length === 0 ? Int32Array.of(0) : starts.slice(0, count);
-  }
+  const kRoomPixels = 15e6;
 
   // The first index of findings (sorted by start) whose start is at least offset.
   function firstFinding(findings, offset) {
@@ -41,35 +30,72 @@
   }
 
   function create(pre) {
-    let shown = null;  // { report, starts, inReport, decode, from, to }
+    // { report, inReport, decode, whole, from, to, top, scrolled, rooms }:
+    // the window is lines [from, to); top is the line at the top of the
+    // view, scrolled where the view was then, in rows; rooms the rows of
+    // room the whole report takes.
+    let shown = null;
 
-    function render(from, to) {
-      const { report, starts, inReport, decode } = shown;
-      const start = starts[from];
-      const end = starts[to];
+    // Exact, not rounded: over a million rows a rounded height is far out.
+    // The report is first shown while its pane is hidden, when only the
+    // style tells the height.
+    function rowHeight() {
+      const line = pre.lastElementChild;
+      if (!line) return 1;
+      const { height } = line.getBoundingClientRect();
+      return height > 0 ? height : parseFloat(pre.ownerDocument.defaultView.getComputedStyle(line).height) || 1;
+    }
+
+    // Shows lines [from, to) so that line top is at the top of the view
+    // when it is scrolled to row.
+    function render(from, to, top, row) {
+      const { report, inReport, decode } = shown;
+      const { start, bytes } = report.slice(from, to);
+      const end = start + bytes.length;
       // The findings of the lines in the window, where they lie in it; each
       // keeps its index among all the findings, which its controls name.
       const inWindow = [];
       for (let i = firstFinding(inReport, start); i < inReport.length && inReport[i].start < end; i += 1) {
         inWindow.push({ ...inReport[i], start: inReport[i].start - start, end: inReport[i].end - start });
       }
-      ns.reportView.renderReport(pre, report.subarray(start, end), inWindow, decode);
-      shown.from = from;
-      shown.to = to;
-      const lines = starts.length - 1;
-      pre.style.setProperty("--before", String(from));
-      pre.style.setProperty("--after", String(lines - to));
+      ns.reportView.renderReport(pre, bytes, inWindow, decode);
+      Object.assign(shown, { from, to, top, scrolled: row });
+      const before = shown.rooms === report.lines ? from : row - (top - from);
+      pre.style.setProperty("--before", String(before));
+      pre.style.setProperty("--after", String(shown.rooms - before - (to - from)));
+    }
+
+    function renderAround(top, row) {
+      const { lines } = shown.report;
+      const inView = Math.ceil(pre.clientHeight / rowHeight());
+      const from = Math.max(0, Math.min(Math.floor(top + inView / 2) - kWindow / 2, lines - kWindow));
+      render(from, Math.min(lines, from + kWindow), top, row);
+    }
+
+    // The line at the top of the view once it has scrolled to row.
+    function topAt(row) {
+      const { lines } = shown.report;
+      const inView = pre.clientHeight / rowHeight();
+      const last = Math.max(0, lines - inView);
+      if (shown.rooms === lines) return row;
+      if (row <= 0) return 0;
+      if (row >= shown.rooms - inView - 0.5) return last;
+      const moved = row - shown.scrolled;
+      const top = Math.abs(moved) < 3 * inView ? shown.top + moved : (row / (shown.rooms - inView)) * last;
+      return Math.max(0, Math.min(top, last));
     }
 
     function follow() {
       if (!shown || shown.whole) return;
-      const row = pre.lastElementChild?.offsetHeight || 1;
-      const first = Math.floor(pre.scrollTop / row);
-      const last = first + Math.ceil(pre.clientHeight / row);
-      const lines = shown.starts.length - 1;
-      if ((first < shown.from + kMargin && shown.from > 0) || (last > shown.to - kMargin && shown.to < lines)) {
-        const from = Math.max(0, Math.min(Math.floor((first + last) / 2) - kWindow / 2, lines - kWindow));
-        render(from, Math.min(lines, from + kWindow));
+      const row = pre.scrollTop / rowHeight();
+      const top = topAt(row);
+      const jumped = Math.abs(top - (shown.top + row - shown.scrolled)) > 0.5;
+      shown.top = top;
+      shown.scrolled = row;
+      const last = top + pre.clientHeight / rowHeight();
+      const { lines } = shown.report;
+      if (jumped || (top < shown.from + kMargin && shown.from > 0) || (last > shown.to - kMargin && shown.to < lines)) {
+        renderAround(top, row);
       }
     }
     let following = false;
@@ -79,33 +105,38 @@
       pre.ownerDocument.defaultView.requestAnimationFrame(() => { following = false; follow(); });
     });
 
-    // report: the bytes; findings: the checker's (see renderReport);
-    // decode: bytes to text. Returns what renderReport returns for the
-    // whole report: its counts and the set of linked file lines.
-    // The view stays where it was (a re-check after a key is the same
-    // report, mostly).
+    // report: the checker's (its lines and slices); findings: the
+    // checker's (see renderReport), which may stop short of the report's
+    // end; decode: bytes to text. Returns the set of file lines that the
+    // findings printed at a line link to. The view stays where it was (a
+    // re-check after a key is the same report, mostly).
     function show(report, findings, decode) {
-      const starts = lineStarts(report);
-      const lines = starts.length - 1;
+      const { lines } = report;
       const { scrollTop } = pre;
-      const row = pre.lastElementChild?.offsetHeight || 1;
+      const scrolled = scrollTop / rowHeight();
+      const top = shown && !shown.whole ? shown.top : scrolled;
       pre.style.removeProperty("--before");
       pre.style.removeProperty("--after");
       if (lines <= kWhole) {
         shown = { whole: true };
-        return ns.reportView.renderReport(pre, report, findings, decode);
+        return ns.reportView.renderReport(pre, report.bytes(), findings, decode);
       }
       const inReport = findings.map((finding, index) => ({ ...finding, index })).filter((f) => f.end > f.start);
-      shown = { report, starts, inReport, decode, whole: false };
-      const from = Math.max(0, Math.min(Math.floor(scrollTop / row) - kWindow / 2, lines - kWindow));
-      render(from, Math.min(lines, from + kWindow));
+      shown = { report, inReport, decode, whole: false, rooms: lines, top: Math.min(top, lines) };
+      renderAround(shown.top, scrolled);
+      // Only lines shown tell how tall a row is, and so whether the room fits.
+      const measured = rowHeight();
+      const rooms = lines * measured > kRoomPixels ? kRoomPixels / measured : lines;
+      if (rooms !== shown.rooms) {
+        shown.rooms = rooms;
+        renderAround(shown.top, scrollTop / measured);
+      }
       pre.scrollTop = scrollTop;
-      const linkedLines = new Set(ns.checker.marksOf(findings).map((mark) => mark.line));
-      return { ...ns.reportView.countFindings(findings), linkedLines };
+      return new Set(ns.checker.marksOf(findings).map((mark) => mark.line));
     }
 
     return { show };
   }
 
-  ns.reportWindow = { create, lineStarts };
+  ns.reportWindow = { create };
 })((globalThis.AnimalCheck ??= {}));

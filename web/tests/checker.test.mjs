@@ -1,6 +1,7 @@
 // The checker module under Node: the same bytes as the command line for the
-// golden cases and for generated files full of odd bytes, and line marks
-// that keep their promise (whole report lines, in order, real line numbers).
+// golden cases and for generated files full of odd bytes, line marks that
+// keep their promise (whole report lines, in order, real line numbers), and
+// a report of many megabytes read a range of lines at a time.
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -40,7 +41,7 @@ describe("checker module", () => {
       const description = testCase.description ? readFileSync(testCase.description) : null;
       const result = checker.check(readFileSync(testCase.animal), description);
       assert.equal(result.failed, false, testCase.name);
-      assert.ok(Buffer.from(result.report).equals(testCase.expected), `${testCase.name}: report differs`);
+      assert.ok(Buffer.from(result.report.bytes()).equals(testCase.expected), `${testCase.name}: report differs`);
     }
   });
 
@@ -50,7 +51,7 @@ describe("checker module", () => {
       const description = descriptionFor(seed);
       const result = checker.check(animal, description);
       const expected = commandLineReport(animal, description);
-      assert.ok(Buffer.from(result.report).equals(expected),
+      assert.ok(Buffer.from(result.report.bytes()).equals(expected),
                 `seed ${seed}: report differs (animal as base64: ${animal.toString("base64")})`);
     }
   });
@@ -68,10 +69,36 @@ describe("checker module", () => {
     assert.deepEqual(objects.find(([id]) => id === 8111), [8111, "Wood Shelter", "shelter", 0]);
   });
 
+  it("reads a long report by lines, lists the first findings, counts them all, and outlives the next check", async () => {
+    // 300,000 warnings, more than the page lists, and a report of 13 MB.
+    const animal = Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(150000) + "v =1\n".repeat(150000));
+    const expected = commandLineReport(animal, null);
+    const expectedLines = expected.toString("latin1").split(/(?<=\n)/);
+    const { report, findings, counts } = checker.check(animal, null);
+    assert.equal(report.lines, expectedLines.length);
+    assert.equal(report.size, expected.length);
+    const startOf = (line) => expectedLines.slice(0, line).reduce((sum, text) => sum + text.length, 0);
+    for (const [from, to] of [[0, 1], [0, 600], [149990, 150020], [299000, 300025], [report.lines - 1, report.lines]]) {
+      const { start, bytes } = report.slice(from, to);
+      assert.equal(start, startOf(from), `lines ${from}-${to}`);
+      assert.equal(Buffer.from(bytes).toString("latin1"), expectedLines.slice(from, to).join(""), `lines ${from}-${to}`);
+    }
+    const prefixed = (prefix) => expectedLines.filter((line) => line.startsWith(prefix)).length;
+    assert.deepEqual(counts, { errors: prefixed("***** Error: "), warnings: prefixed("*** Warning: "), notes: 0 });
+    assert.equal(findings.length, 200000, "the first 200,000 are listed");
+    const last = findings.at(-1);
+    assert.equal(expected.subarray(last.start, last.end).toString("latin1"), "*** Warning: Recommend space after '=' in 'v ='.\n");
+    // Another check replaces what the module holds; the first report still reads as it was.
+    checker.check(readFileSync(goldenCases()[0].animal), null);
+    assert.equal(Buffer.from(report.slice(299000, 299002).bytes).toString("latin1"), expectedLines.slice(299000, 299002).join(""));
+    assert.ok(Buffer.from(await report.blob().arrayBuffer()).equals(expected), "its blob is the whole report");
+  });
+
   it("marks whole report lines, in order, with lines the file has", () => {
     for (let seed = 1; seed <= kGeneratedFiles; seed += 1) {
       const animal = generatedAnimal(seed);
-      const { report, marks } = checker.check(animal, null);
+      const { report: held, marks } = checker.check(animal, null);
+      const report = held.bytes();
       const fileLines = animal.filter((b) => b === 10).length + (animal.at(-1) === 10 ? 0 : 1);
       let previousEnd = 1;  // the report's first line is empty and belongs to no line
       for (const { start, end, line } of marks) {

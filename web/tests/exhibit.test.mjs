@@ -143,7 +143,7 @@ describe("exhibit", () => {
     for (const [label, animal] of files) {
       const { report, failed } = checker.check(animal, null);
       assert.equal(failed, false, label);
-      assert.deepEqual(planFigures(checker.exhibit()), summaryFigures(report), label);
+      assert.deepEqual(planFigures(checker.exhibit()), summaryFigures(report.bytes()), label);
     }
   });
 

@@ -2,9 +2,12 @@
 // the report a window of its lines, so that a file of tens of megabytes is
 // shown in seconds and edited as a short one is: the end, a far link, a
 // scroll away and back, undo, and the saved bytes as for any file. A file
+// whose every line draws a warning has its first findings listed and all
+// counted, and a report larger than the page copies saved whole. A file
 // over 64 MiB is refused with a word, and one with a line too long to edit
 // is shown, not edited. Times and the tab's memory are printed, not asserted.
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -125,6 +128,78 @@ describe("large files", () => {
     await expectPageFine(page);
   });
 
+  it("lists the first findings of a file dense with warnings, counts them all, and saves its report whole", async () => {
+    const bytes = Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(1600000), "latin1");
+    const path = writeScratch("dense.uca", bytes);
+    const expected = nativeReport(path, null);
+    const expectedLines = expected.toString("latin1").split("\n");
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", path));
+    const chips = await page.$$eval("#counts :is(.error, .warning) strong", (n) => n.map((x) => x.textContent));
+    const found = (prefix) => expectedLines.filter((l) => l.startsWith(prefix)).length;
+    assert.deepEqual(chips.map((text) => Number(text.replace(/,/g, ""))), [found("***** Error: "), found("*** Warning: ")]);
+    assert.match(await page.$eval("#report-limit", (p) => (p.hidden ? "" : p.textContent)),
+                 /^The check found 1,600,0\d\d findings, too many to show each: the page marks, links and explains the first 200,000 /);
+    assert.ok(await page.$$eval("#report [data-finding]", (l) => l.length) > 0, "the first findings are marked");
+    // The end of the report: its lines as they are, past the findings listed.
+    await page.$eval("#report", (report) => { report.scrollTop = report.scrollHeight; });
+    await page.waitForFunction((last) => document.querySelector("#report").lastElementChild.textContent === `${last}\n`,
+                               {}, expectedLines.at(-2));
+    assert.equal(await page.$$eval("#report .warning", (l) => l.length), 0, "the lines past those listed are plain");
+    // Saved whole, a part at a time; too large to copy, and told so.
+    const saved = await page.$eval("a#save-report", async (link) => {
+      const holdBack = (event) => event.preventDefault();
+      window.addEventListener("click", holdBack);
+      link.click();
+      window.removeEventListener("click", holdBack);
+      const blob = await (await fetch(link.href)).blob();
+      const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await blob.arrayBuffer()));
+      return { size: blob.size, digest: Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("") };
+    });
+    assert.deepEqual(saved, { size: expected.length, digest: createHash("sha256").update(expected).digest("hex") });
+    await page.click("#copy-report");
+    assert.equal(await page.$eval("#status", (s) => s.textContent), `The report is ${expected.length.toLocaleString("en")} ` +
+                 "bytes, more than the 64 MiB the page copies: Save report saves it whole.");
+    await expectPageFine(page);
+  });
+
+  it("scrolls a report too tall to lay out: the scroll bar in proportion, a wheel line for line, both ends", async () => {
+    // A million warnings that each name their pair, too many rows for the
+    // browser to lay out one for one.
+    const pairs = Array.from({ length: 1e6 }, (_, i) => `v = 1\nv = ${i}x\n`).join("");
+    const path = writeScratch("tall.uca", Buffer.from(`[cCompatibleTerrain]\n${pairs}`, "latin1"));
+    const expectedLines = nativeReport(path, null).toString("latin1").replace(/\n$/, "").split("\n");
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", path));
+    // The number the top line of the view names, once the window is in place.
+    const topNumber = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+      const report = document.querySelector("#report");
+      const top = report.getBoundingClientRect().top;
+      const line = [...report.children].find((l) => l.getBoundingClientRect().bottom > top + 1);
+      resolve(line ? Number(line.textContent.match(/value of '(\d+)x'/)?.[1] ?? -1) : null);
+    }))));
+    const scrollTo = (where) => page.$eval("#report", (report, at) => {
+      report.scrollTop = at === "middle" ? (report.scrollHeight - report.clientHeight) / 2 : at === "end" ? report.scrollHeight : at;
+    }, where);
+    assert.ok(await page.$eval("#report", (r) => r.scrollHeight) < 16e6, "room the browser can lay out");
+    await scrollTo("middle");
+    const middle = await topNumber();
+    assert.ok(Math.abs(middle - 5e5) < 1e4, `the middle of the bar shows the middle of the report, not ${middle}`);
+    const row = await page.$eval("#report .line", (line) => line.getBoundingClientRect().height);
+    for (const rows of [10, 40, -25]) {
+      const before = await topNumber();
+      await page.$eval("#report", (report, by) => { report.scrollTop += by; }, rows * row);
+      assert.equal(await topNumber(), before + rows, `a move of ${rows} rows`);
+    }
+    await scrollTo("end");
+    await page.waitForFunction((last) => document.querySelector("#report").lastElementChild.textContent === `${last}\n`,
+                               {}, expectedLines.at(-1));
+    await scrollTo(0);
+    await page.waitForFunction((first) => document.querySelector("#report").firstElementChild.textContent === `${first}\n`,
+                               {}, expectedLines[0]);
+    await expectPageFine(page);
+  });
+
   it("refuses a file over 64 MiB with a word, and shows a file with a line too long to edit, not edited", async () => {
     const page = await chromium.open();
     const huge = writeScratch("huge.uca", Buffer.alloc((64 << 20) + 1, 0x20));
@@ -150,6 +225,7 @@ describe("large files", () => {
       ["empty lines, 20 MB", () => Buffer.alloc(20e6, 10)],
       ["a million warnings, 2 MB", () => Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(1e6))],
       ["the example over and over, 64 MiB", () => repeat(example, 64 << 20)],
+      ["a warning on every line, 64 MiB", () => Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat((32 << 20) - 11))],
       ["empty lines, 64 MiB", () => Buffer.alloc(64 << 20, 10)],
     ];
     for (const [label, make] of files) {

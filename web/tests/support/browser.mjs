@@ -120,8 +120,16 @@ export async function dropFiles(page, files) {
 }
 
 // The bytes behind a save link (a#save-report unless told), and the name it saves under.
+// A link that makes its blob only when followed (a large report) is
+// followed once, the download itself held back.
 export async function savedReport(page, selector = "a#save-report") {
   const { href, download, base64 } = await page.$eval(selector, async (link) => {
+    if (!link.href.startsWith("blob:")) {
+      const holdBack = (event) => event.preventDefault();
+      window.addEventListener("click", holdBack);
+      link.click();
+      window.removeEventListener("click", holdBack);
+    }
     const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
     let binary = "";
     for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));

@@ -37,7 +37,7 @@ export function goldenCases() {
 export function nativeReport(animalPath, descriptionPath) {
   assert.ok(existsSync(nativeChecker), `build the command line first (${nativeChecker})`);
   const run = spawnSync(nativeChecker, descriptionPath ? [animalPath, descriptionPath] : [animalPath],
-                        { maxBuffer: 64 << 20 });
+                        { maxBuffer: 1 << 28 });
   assert.equal(run.status, 0, `the command line failed: ${run.stderr}`);
   return run.stdout;
 }
