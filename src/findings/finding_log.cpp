@@ -68,7 +68,10 @@ void noteEvidence(FindingLog* log, Evidence kind, std::int32_t line) {
 void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_view argument,
                    const FindingLines& where) {
   const FindingKind& kind = findingKind(id);
-  const long start = log == nullptr ? 0 : std::ftell(out);
+  // A full log asks the stream nothing: a file can draw millions of
+  // findings more than a front end keeps.
+  const bool fits = log != nullptr && log->findingCount < log->findingCapacity;
+  const long start = fits ? std::ftell(out) : 0;
   if (kind.text.find('%') == std::string_view::npos) {
     std::fwrite(kind.text.data(), 1, kind.text.size(), out);
   } else {
