@@ -10,7 +10,11 @@
 // A long file is not put in the text area whole, nor numbered whole: the
 // text area holds a window of lines around what is in sight, put in again
 // as the view scrolls, and the rest of the view is room as tall as the other
-// lines, so that the work and the memory follow what is on screen. Each
+// lines, so that the work and the memory follow what is on screen. A file
+// of more rows than a browser lays out (Chromium: no box over some 33
+// million pixels) gets room of kRoomPixels, and the window is drawn shift
+// rows from its place: the scroll bar then goes through the file in
+// proportion, and smaller moves go line for line. Each
 // input event changes the file's lines (edited_file.js) at once; undo and
 // redo are the file's own, as the browser's history would end wherever the
 // window moves.
@@ -22,6 +26,7 @@
   const kMargin = 250;       // and put in again when the view comes this near its edge
   const kLongLine = 10000;   // a file with a longer line is shown, its long lines cut, not edited
   const kBigPaste = 100000;  // a paste this long goes to the file, not through the text area
+  const kRoomPixels = 15e6;
 
   // What typing, pasting and dropping insert; composition (an input
   // method) cannot be refused and is caught when the text is encoded.
@@ -89,6 +94,8 @@
     let current = 0;
     let longLine = null;      // { line, length } of the first line too long to edit
     let parked = null;        // a selection the window moved away from
+    let shift = 0;            // line n (from 0) is drawn at row n + shift
+    let scrolledRow = 0;      // where the view was when last followed, in rows
     let dragging = false;
     let shownKey = "";
     let marksVersion = 0;
@@ -142,15 +149,32 @@
     }
     function windowAround(line, selection) {
       const first = Math.max(0, Math.min(line - kWindow / 2, rows() - kWindow));
+      // A line the room cannot reach as drawn is drawn at its share of the room.
+      const room = roomRows();
+      if (room === rows()) shift = 0;
+      else if (line + shift < 0 || line + shift >= room) shift = Math.floor((line / rows()) * (room - 1)) - line;
       setWindow(first, Math.min(rows(), first + kWindow), selection);
+    }
+
+    // The height of a row; the style tells it while the view is hidden.
+    function rowHeight() {
+      if (editor.offsetHeight > 0 && to > from) return editor.offsetHeight / (to - from);
+      return parseFloat(document.defaultView.getComputedStyle(numbers).lineHeight) || 24;
+    }
+    // The rows of room the file takes: one a line while they fit.
+    function roomRows() {
+      const total = rows();
+      return total * rowHeight() > kRoomPixels ? Math.floor(kRoomPixels / rowHeight()) : total;
     }
 
     // Sizes, numbers and bands for the window; the marks stay until the
     // next check, which is what they are about.
     function layout() {
       const total = rows();
-      lines.style.setProperty("--rows", String(total));
+      if (roomRows() === total) shift = 0;
+      lines.style.setProperty("--rows", String(roomRows()));
       lines.style.setProperty("--from", String(from));
+      lines.style.setProperty("--shift", String(shift));
       editor.style.height = `calc(${to - from} * var(--row))`;
       editor.style.width = `calc(${Math.min(file.longest, kLongLine + 1) + 2}ch + 1.6rem)`;
       container.dataset.lines = String(total);
@@ -199,6 +223,8 @@
       editor.setSelectionRange(0, 0);
       lines.querySelector(".line-mark.current")?.remove();
       current = 0;
+      shift = 0;
+      scrolledRow = 0;
       container.scrollTop = 0;
       container.scrollLeft = 0;
       numbers.replaceChildren();
@@ -261,9 +287,32 @@
     // its edge (not while a selection is being dragged out).
     function followView() {
       if (!file || whole() || dragging) return;
-      const rowPx = editor.offsetHeight / Math.max(1, to - from);
-      const first = Math.floor((container.scrollTop - editor.offsetTop) / rowPx) + from;
-      const last = first + Math.ceil(container.clientHeight / rowPx);
+      const rowPx = rowHeight();
+      let first = Math.floor((container.scrollTop - editor.offsetTop) / rowPx) + from;
+      const inView = Math.ceil(container.clientHeight / rowPx);
+      const room = roomRows();
+      if (room < rows()) {
+        // At either end of the room the view shows that end of the file; a
+        // move of more than a few screens out of the lines drawn (the scroll
+        // bar) goes to its share of the file; less goes on line for line,
+        // as does a move to lines just drawn (a link followed, the cursor).
+        const row = container.scrollTop / rowPx;
+        const moved = Math.abs(row - scrolledRow);
+        scrolledRow = row;
+        const lastTop = Math.max(0, rows() - inView);
+        const drawn = first >= from && first + inView <= to;
+        let top = null;
+        if (row < 1) top = 0;
+        else if (row >= room - inView - 1) top = lastTop;
+        else if (moved > 3 * inView && !drawn) top = Math.round((row / (room - inView)) * lastTop);
+        if (top !== null && top !== first) {
+          shift = Math.floor(row) - top;
+          first = top;
+          windowAround(Math.min(rows() - 1, first + Math.floor(inView / 2)));
+          return;
+        }
+      }
+      const last = first + inView;
       if ((first < from + kMargin && from > 0) || (last > to - kMargin && to < rows())) {
         windowAround(Math.floor((first + last) / 2));
       }

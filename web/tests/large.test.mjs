@@ -200,6 +200,44 @@ describe("large files", () => {
     await expectPageFine(page);
   });
 
+  it("shows a file too long to lay out: its link far down, its ends and middle by the scroll bar, a wheel", async () => {
+    const lines = Array.from({ length: 3e6 }, (_, i) => (i === 2899999 ? "cDeathChance = 101" : `; ${i + 1}`));
+    const path = writeScratch("long-lines.uca", Buffer.from(lines.join("\n") + "\n", "latin1"));
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", path));
+    // The text of the line at the top of the view, once the window follows.
+    const topText = async () => {
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      return page.$eval("#file-view", (view) => {
+        const editor = view.querySelector("#editor");
+        const rows = editor.value.split("\n");
+        const index = Math.ceil((view.scrollTop - editor.offsetTop) / (editor.offsetHeight / rows.length));
+        return rows[Math.max(0, index)];
+      });
+    };
+    const scrollTo = (where) => page.$eval("#file-view", (view, at) => {
+      view.scrollTop = at === "middle" ? (view.scrollHeight - view.clientHeight) / 2 : at === "end" ? view.scrollHeight : at;
+    }, where);
+    assert.ok(await page.$eval("#file-view", (view) => view.scrollHeight) < 16e6, "room the browser can lay out");
+    await page.click("#report a[data-line='2900000']");
+    assert.equal(await page.$eval("#file-view", (view) => {
+      const band = view.querySelector(".line-mark.current").getBoundingClientRect();
+      const box = view.getBoundingClientRect();
+      return band.top >= box.top && band.bottom <= box.bottom ? view.querySelector(".numbers b.current").textContent : "out of view";
+    }), "\u25B2 2900000");
+    await scrollTo("end");
+    const lastShown = Number((await topText()).slice(2));
+    assert.ok(lastShown > 3e6 - 40, `the end of the bar shows the end of the file, not line ${lastShown}`);
+    await scrollTo("middle");
+    const middle = Number((await topText()).slice(2));
+    assert.ok(Math.abs(middle - 1.5e6) < 3e4, `the middle of the bar shows the middle of the file, not line ${middle}`);
+    await page.$eval("#file-view", (view) => { view.scrollTop += 10 * parseFloat(getComputedStyle(view.querySelector(".numbers")).lineHeight); });
+    assert.equal(await topText(), `; ${middle + 10}`, "ten rows down, ten lines on");
+    await scrollTo(0);
+    assert.equal(await topText(), "; 1");
+    await expectPageFine(page);
+  });
+
   it("refuses a file over 64 MiB with a word, and shows a file with a line too long to edit, not edited", async () => {
     const page = await chromium.open();
     const huge = writeScratch("huge.uca", Buffer.alloc((64 << 20) + 1, 0x20));
