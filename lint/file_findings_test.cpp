@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -252,6 +256,55 @@ TEST(EditDistance, CountsEditsWithoutCase) {
       {"b", "ab", 2, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(editDistance(c.a, c.b, c.limit), c.distance) << c.a << " " << c.b;
+}
+
+// The distance with adjacent swaps, case aside, by the whole table.
+std::size_t fullDistance(std::string_view a, std::string_view b) {
+  const auto same = [](char x, char y) { return std::tolower(x) == std::tolower(y); };
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+      if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1])) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// Within its limit the distance is the whole table's; beyond, limit + 1.
+TEST(EditDistance, AgreesWithTheWholeTable) {
+  std::mt19937 random(11);
+  const auto word = [&] {
+    std::string text(random() % 13, ' ');
+    for (char& c : text) c = "abcA"[random() % 4];
+    return text;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string a = word();
+    const std::string b = random() % 3 == 0 ? a.substr(0, random() % (a.size() + 1)) + word().substr(0, 2) : word();
+    const std::size_t limit = random() % 4;
+    ASSERT_EQ(editDistance(a, b, limit), std::min(fullDistance(a, b), limit + 1)) << a << " " << b << " " << limit;
+  }
+}
+
+// A near-miss on every line: each noted, and all of them the lines of the
+// finding they explain. Linking them once took a time that grew with the
+// square of their number (17 s for these, optimised); the bound is well
+// above what the sanitizers' build takes now, and well below that.
+TEST(FileFindings, ANearMissOnEveryLineIsNotedAndLinkedInLinearTime) {
+  constexpr std::int32_t kLines = 50000;
+  std::string animal;
+  for (std::int32_t i = 0; i < kLines; ++i) animal += i % 2 == 0 ? "cFamly = 1\n" : "CFAMILY = 1\n";
+  const auto started = std::chrono::steady_clock::now();
+  const FileFindings found = findingsOf(animal);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+  std::vector<std::int32_t> every(kLines);
+  for (std::int32_t i = 0; i < kLines; ++i) every[i] = i + 1;
+  EXPECT_EQ(linesOf(found, "missing-family"), every);
 }
 
 // Notes fill a log as findings do: a full one says so and keeps what fitted.

@@ -105,12 +105,24 @@ void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view 
 
 void addFindingLine(FindingLog& log, LoggedFinding& finding, std::int32_t line) {
   if (line <= 0) return;
+  // Lines come in file order: one after the finding's last, at the end of
+  // the log, is appended as it is. Searched and sorted each time, the
+  // hundred thousand lines of one misspelt key took minutes.
+  const bool atEnd = finding.firstLine + finding.lineCount == log.lineCount;
+  if (atEnd && (finding.lineCount == 0 || log.lines[log.lineCount - 1] < line)) {
+    if (log.lineCount == log.lineCapacity) {
+      log.overflowed = true;
+      return;
+    }
+    log.lines[log.lineCount++] = line;
+    ++finding.lineCount;
+    return;
+  }
   const std::int32_t* first = log.lines + finding.firstLine;
   if (std::find(first, first + finding.lineCount, line) != first + finding.lineCount) return;
   // The lines of one finding stay side by side, so a finding whose lines
   // are not the last ones is given a copy of them at the end.
   const std::uint32_t needed = finding.lineCount + 1;
-  const bool atEnd = finding.firstLine + finding.lineCount == log.lineCount;
   const std::uint32_t start = atEnd ? finding.firstLine : log.lineCount;
   if (start + needed > log.lineCapacity) {
     log.overflowed = true;

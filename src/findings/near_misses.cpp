@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 
 #include "base/characters.h"
+#include "base/fixed_text.h"
 #include "base/line_reader.h"
 #include "passes/first_pass.h"
 #include "passes/pair_lines.h"
@@ -13,10 +15,89 @@
 
 namespace {
 
+// Names longer than this are never near a known name.
+constexpr std::size_t kLongestName = 40;
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The distinct bytes of a text, a bit each.
+struct CharacterSet {
+  std::array<std::uint64_t, 4> bits{};
+  void add(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    bits[byte >> 6] |= std::uint64_t{1} << (byte & 63);
+  }
+  // How many of these the other set lacks.
+  std::size_t countMissingFrom(const CharacterSet& other) const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bits.size(); ++i)
+      count += static_cast<std::size_t>(std::popcount(bits[i] & ~other.bits[i]));
+    return count;
+  }
+};
+
+// A name as edits are counted on it: lowered once, with the set of its
+// characters, rather than at each cell of each comparison.
+struct ComparableName {
+  std::array<char, kLongestName> text;
+  std::size_t size = 0;
+  CharacterSet characters;
+  bool tooLong = false;
+
+  ComparableName() = default;
+  explicit ComparableName(std::string_view name) : size(name.size()), tooLong(name.size() > kLongestName) {
+    if (tooLong) return;
+    for (std::size_t i = 0; i < size; ++i) characters.add(text[i] = lower(name[i]));
+  }
+};
+
+// The edits (insertions, deletions, substitutions, swaps of neighbours)
+// that make a into b, or limit + 1 when they are more than limit.
+std::size_t distanceWithin(const ComparableName& a, const ComparableName& b, std::size_t limit) {
+  const std::size_t tooFar = limit + 1;
+  if (a.tooLong || b.tooLong) return tooFar;
+  const std::size_t sizeGap = a.size > b.size ? a.size - b.size : b.size - a.size;
+  if (sizeGap > limit) return tooFar;
+  // Each character of one that the other lacks needs an edit of its own to
+  // make or unmake it (a swap makes none), so most unknown keys are far
+  // from a known name before any table is worked out.
+  if (a.characters.countMissingFrom(b.characters) > limit || b.characters.countMissingFrom(a.characters) > limit) {
+    return tooFar;
+  }
+  // Three rows of the distance table: two back, one back, this one. Only
+  // the band of cells within limit of the diagonal is worked out, and the
+  // cell just outside it on each side counts as too far: the whole table
+  // made a file of a million unknown keys take four times as long.
+  std::array<std::array<std::size_t, kLongestName + 1>, 3> rows;
+  for (std::size_t j = 0; j <= b.size; ++j) rows[1][j] = j;
+  for (std::size_t i = 1; i <= a.size; ++i) {
+    auto& row = rows[(i + 1) % 3];
+    auto& previous = rows[i % 3];
+    const auto& twoBack = rows[(i + 2) % 3];
+    const std::size_t low = i > limit ? i - limit : 1;
+    const std::size_t high = std::min(b.size, i + limit);
+    row[low - 1] = low == 1 ? i : tooFar;
+    if (high > i - 1 + limit) previous[high] = tooFar;
+    std::size_t rowMin = low == 1 ? i : tooFar;
+    for (std::size_t j = low; j <= high; ++j) {
+      const std::size_t cost = a.text[i - 1] == b.text[j - 1] ? 0 : 1;
+      std::size_t d = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + cost});
+      if (i > 1 && j > 1 && a.text[i - 1] == b.text[j - 2] && a.text[i - 2] == b.text[j - 1]) {
+        d = std::min(d, twoBack[j - 2] + 1);
+      }
+      row[j] = d;
+      rowMin = std::min(rowMin, d);
+    }
+    if (rowMin > limit) return tooFar;
+  }
+  return std::min(rows[(a.size + 1) % 3][b.size], tooFar);
+}
+
 // The names both passes read: keys and section headers, each once.
 struct KnownNames {
   static constexpr std::size_t kCapacity = 64;
   std::array<std::string_view, kCapacity> names{};
+  std::array<ComparableName, kCapacity> comparable{};
   std::size_t count = 0;
   // A bit for each length of name held: most lines of a file are pairs,
   // whose "v" no name shares, and a file of 64 MiB of them was read a
@@ -28,6 +109,7 @@ struct KnownNames {
       if (names[i] == name) return;
     }
     if (count == kCapacity) return;
+    comparable[count] = ComparableName(name);
     names[count++] = name;
     if (name.size() < 64) lengths |= std::uint64_t{1} << name.size();
   }
@@ -84,8 +166,6 @@ bool isNumberKey(std::string_view key) {
   return false;
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // How far a name may be from a known one and still be taken for it: short
 // names differ from other words in one letter too easily.
 std::size_t allowedEdits(std::string_view known) {
@@ -122,13 +202,14 @@ bool isOtherRealName(std::string_view name) {
 // is near enough and not set in the file; kCapacity otherwise.
 std::size_t nearestAbsentName(const KnownNames& known, const Presence& present, std::string_view name) {
   const bool header = name.front() == '[';
+  const ComparableName comparable(name);
   std::size_t best = KnownNames::kCapacity;
   std::size_t bestDistance = 0;
   for (std::size_t i = 0; i < known.count; ++i) {
     const std::string_view candidate = known.names[i];
     if ((candidate.front() == '[') != header || candidate == "[]" || isNumberSection(candidate)) continue;
     const std::size_t limit = allowedEdits(header ? candidate.substr(1, candidate.size() - 2) : candidate);
-    const std::size_t distance = editDistance(name, candidate, limit);
+    const std::size_t distance = distanceWithin(comparable, known.comparable[i], limit);
     if (distance > limit) continue;
     if (best == KnownNames::kCapacity || distance < bestDistance) {
       best = i;
@@ -232,10 +313,25 @@ void noteNumber(const LineTokens& line, FindingLog& log) {
   logNote(&log, FindingId::JunkAfterNumber, line.lineNumber, word, number.view());
 }
 
-void noteName(const LineTokens& line, const KnownNames& known, const Presence& present, FindingLog& log) {
+// The last name looked up and the known name it is near: a file repeats
+// its lines, and one misspelt key on a million lines was looked up a
+// million times.
+struct LastLookup {
+  FixedText<63> name;
+  std::size_t nearest = KnownNames::kCapacity;
+  bool held = false;
+};
+
+void noteName(const LineTokens& line, const KnownNames& known, const Presence& present, FindingLog& log,
+              LastLookup& last) {
   const std::string_view key = line.keyToken;
   if (isOtherRealName(key)) return;
-  const std::size_t nearest = nearestAbsentName(known, present, key);
+  if (!last.held || last.name.view() != key) {
+    last.nearest = nearestAbsentName(known, present, key);
+    last.held = key.size() <= decltype(last.name)::kMaxLength;
+    last.name.assign(key);
+  }
+  const std::size_t nearest = last.nearest;
   if (nearest == KnownNames::kCapacity) return;
   const FindingId id = key.front() == '[' ? FindingId::MisspeltSection : FindingId::MisspeltKey;
   logNote(&log, id, line.lineNumber, key, known.names[nearest]);
@@ -251,6 +347,7 @@ bool readNotes(std::FILE* file, const KnownNames& known, const Presence& present
   LineReader reader(file);
   LineTokens line;
   OpenPair pair;
+  LastLookup last;
   std::string_view text;
   while (reader.readLine(text)) {
     line.lineNumber = reader.lineNumber();
@@ -266,7 +363,7 @@ bool readNotes(std::FILE* file, const KnownNames& known, const Presence& present
     const std::string_view key = line.keyToken;
     if (key.front() == '[') {
       closeSection(pair, log, key);
-      if (known.find(key) == KnownNames::kCapacity) noteName(line, known, present, log);
+      if (known.find(key) == KnownNames::kCapacity) noteName(line, known, present, log, last);
     } else if (key == "v") {
       notePairLine(line, pair);
     } else if (key == "V") {
@@ -275,7 +372,7 @@ bool readNotes(std::FILE* file, const KnownNames& known, const Presence& present
     } else if (known.find(key) < KnownNames::kCapacity) {
       if (isNumberKey(key)) noteNumber(line, log);
     } else {
-      noteName(line, known, present, log);
+      noteName(line, known, present, log, last);
     }
   }
   closeSection(pair, log, {});
@@ -312,32 +409,7 @@ constexpr MissingName kMissingNames[] = {
 }  // namespace
 
 std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
-  // Names longer than this are never near a known name.
-  constexpr std::size_t kLongest = 40;
-  if (a.size() > kLongest || b.size() > kLongest) return limit + 1;
-  const std::size_t sizeGap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-  if (sizeGap > limit) return limit + 1;
-  // Three rows of the distance table: two back, one back, this one.
-  std::array<std::array<std::size_t, kLongest + 1>, 3> rows{};
-  for (std::size_t j = 0; j <= b.size(); ++j) rows[1][j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    auto& row = rows[(i + 1) % 3];
-    const auto& previous = rows[i % 3];
-    const auto& twoBack = rows[(i + 2) % 3];
-    row[0] = i;
-    std::size_t rowMin = row[0];
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
-      std::size_t d = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + cost});
-      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) && lower(a[i - 2]) == lower(b[j - 1])) {
-        d = std::min(d, twoBack[j - 2] + 1);
-      }
-      row[j] = d;
-      rowMin = std::min(rowMin, d);
-    }
-    if (rowMin > limit) return limit + 1;
-  }
-  return std::min(rows[(a.size() + 1) % 3][b.size()], limit + 1);
+  return distanceWithin(ComparableName(a), ComparableName(b), limit);
 }
 
 bool findNearMisses(std::FILE* animalFile, FindingLog& log, int* error) {
