@@ -93,11 +93,36 @@ std::size_t distanceWithin(const ComparableName& a, const ComparableName& b, std
   return std::min(rows[(a.size + 1) % 3][b.size], tooFar);
 }
 
+// How far a name may be from a known one and still be taken for it: short
+// names differ from other words in one letter too easily.
+std::size_t allowedEdits(std::string_view known) {
+  if (known.size() >= 8) return 2;
+  if (known.size() >= 5) return 1;
+  return 0;
+}
+
+// Section names whose only near-misses are real sections of their own:
+// the language sections ([1031], [1040]) are numbers.
+bool isNumberSection(std::string_view header) {
+  if (header.size() < 3) return false;
+  for (std::size_t i = 1; i + 1 < header.size(); ++i) {
+    if (!isDigit(header[i])) return false;
+  }
+  return true;
+}
+
 // The names both passes read: keys and section headers, each once.
 struct KnownNames {
   static constexpr std::size_t kCapacity = 64;
   std::array<std::string_view, kCapacity> names{};
+  // Each name as a near-miss is compared with it, and the edits a near-miss
+  // may have (none: it has no near-misses), worked out once for the file.
   std::array<ComparableName, kCapacity> comparable{};
+  std::array<std::size_t, kCapacity> allowed{};
+  std::array<bool, kCapacity> nearable{};
+  // A bit for each length a near-miss of some name may have: a file of
+  // lines of two bytes was looked over name by name a line at a time.
+  std::uint64_t nearLengths = 0;
   std::size_t count = 0;
   // A bit for each length of name held: most lines of a file are pairs,
   // whose "v" no name shares, and a file of 64 MiB of them was read a
@@ -110,6 +135,13 @@ struct KnownNames {
     }
     if (count == kCapacity) return;
     comparable[count] = ComparableName(name);
+    const bool header = name.front() == '[';
+    nearable[count] = name != "[]" && !isNumberSection(name);
+    allowed[count] = allowedEdits(header ? name.substr(1, name.size() - 2) : name);
+    for (std::size_t size = name.size() - std::min(name.size(), allowed[count]); size <= name.size() + allowed[count];
+         ++size) {
+      if (nearable[count] && size < 64) nearLengths |= std::uint64_t{1} << size;
+    }
     names[count++] = name;
     if (name.size() < 64) lengths |= std::uint64_t{1} << name.size();
   }
@@ -166,24 +198,6 @@ bool isNumberKey(std::string_view key) {
   return false;
 }
 
-// How far a name may be from a known one and still be taken for it: short
-// names differ from other words in one letter too easily.
-std::size_t allowedEdits(std::string_view known) {
-  if (known.size() >= 8) return 2;
-  if (known.size() >= 5) return 1;
-  return 0;
-}
-
-// Section names whose only near-misses are real sections of their own:
-// the language sections ([1031], [1040]) are numbers.
-bool isNumberSection(std::string_view header) {
-  if (header.size() < 3) return false;
-  for (std::size_t i = 1; i + 1 < header.size(); ++i) {
-    if (!isDigit(header[i])) return false;
-  }
-  return true;
-}
-
 // Sections and keys of animal files that the checker does not read but that
 // lie near a name it does: they are what the modder meant.
 constexpr std::string_view kOtherRealNames[] = {
@@ -201,14 +215,14 @@ bool isOtherRealName(std::string_view name) {
 // The known name nearest to name of the same kind (header or key), if it
 // is near enough and not set in the file; kCapacity otherwise.
 std::size_t nearestAbsentName(const KnownNames& known, const Presence& present, std::string_view name) {
+  if (name.size() < 64 && (known.nearLengths >> name.size() & 1) == 0) return KnownNames::kCapacity;
   const bool header = name.front() == '[';
   const ComparableName comparable(name);
   std::size_t best = KnownNames::kCapacity;
   std::size_t bestDistance = 0;
   for (std::size_t i = 0; i < known.count; ++i) {
-    const std::string_view candidate = known.names[i];
-    if ((candidate.front() == '[') != header || candidate == "[]" || isNumberSection(candidate)) continue;
-    const std::size_t limit = allowedEdits(header ? candidate.substr(1, candidate.size() - 2) : candidate);
+    if ((known.names[i].front() == '[') != header || !known.nearable[i]) continue;
+    const std::size_t limit = known.allowed[i];
     const std::size_t distance = distanceWithin(comparable, known.comparable[i], limit);
     if (distance > limit) continue;
     if (best == KnownNames::kCapacity || distance < bestDistance) {
