@@ -127,6 +127,19 @@
       return resultPointer;
     }
 
+    // The browser runs the module first as compiled in haste, and compiles
+    // a function well once it has run a while; a check runs all its loops
+    // within one call, so the first large file was checked in the hasty
+    // code, at half the speed (a file of 64 MiB: 8.7 s, against 4.6 s).
+    // A made-up file of 160 KB that takes the check's main paths, checked
+    // once at load (some 30 ms), has them compiled well before a file comes.
+    function warmUp() {
+      const lines = ["cName = Warm", "cFamily = 5300", "cTreePref = 150", "[cSuitableObjects]", "v = 7011", "v = 5x",
+                     "[cCompatibleTerrain]", "v", "v =1", "v = 3", "v = 40", "cFamly = 1", "CFAMILY = 2", "[cSuitableObjectz]"];
+      runCheck(new TextEncoder().encode(`${lines.join("\n")}\n`.repeat(1000)), null);
+    }
+    warmUp();
+
     const own = {
       restore(held) {
         if (held.generation === generation) return;
