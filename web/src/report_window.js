@@ -29,21 +29,25 @@
     return low;
   }
 
+  // The rows of room a report of lines takes: one a line while they fit.
+  const roomsOf = (lines, row) => (lines * row > kRoomPixels ? kRoomPixels / row : lines);
+
   function create(pre) {
-    // { report, inReport, decode, whole, from, to, top, scrolled, rooms }:
+    // { report, inReport, decode, whole, from, to, top, scrolled, row, rooms }:
     // the window is lines [from, to); top is the line at the top of the
-    // view, scrolled where the view was then, in rows; rooms the rows of
-    // room the whole report takes.
+    // view, scrolled where the view was then, in rows; row the height of
+    // one in pixels, rooms the rows of room the whole report takes.
     let shown = null;
 
-    // Exact, not rounded: over a million rows a rounded height is far out.
-    // The report is first shown while its pane is hidden, when only the
-    // style tells the height.
+    // Rows are whole pixels, set here: a row of 1.5em is laid out to a
+    // 64th of a pixel, room counted in ems then drifts from the rows it
+    // stands for, and far down a report the browser tells positions to
+    // half a pixel only. The report may be hidden, but its style is known.
     function rowHeight() {
-      const line = pre.lastElementChild;
-      if (!line) return 1;
-      const { height } = line.getBoundingClientRect();
-      return height > 0 ? height : parseFloat(pre.ownerDocument.defaultView.getComputedStyle(line).height) || 1;
+      const fontSize = parseFloat(pre.ownerDocument.defaultView.getComputedStyle(pre).fontSize) || 14;
+      const row = Math.max(1, Math.round(1.5 * fontSize));
+      if (pre.style.getPropertyValue("--report-row") !== `${row}px`) pre.style.setProperty("--report-row", `${row}px`);
+      return row;
     }
 
     // Shows lines [from, to) so that line top is at the top of the view
@@ -87,7 +91,14 @@
 
     function follow() {
       if (!shown || shown.whole) return;
-      const row = pre.scrollTop / rowHeight();
+      // A window made narrow or wide may change the font, and the rows with it.
+      const height = rowHeight();
+      if (height !== shown.row) {
+        Object.assign(shown, { row: height, rooms: roomsOf(shown.report.lines, height) });
+        renderAround(shown.top, pre.scrollTop / height);
+        return;
+      }
+      const row = pre.scrollTop / height;
       const top = topAt(row);
       const jumped = Math.abs(top - (shown.top + row - shown.scrolled)) > 0.5;
       shown.top = top;
@@ -122,15 +133,9 @@
         return ns.reportView.renderReport(pre, report.bytes(), findings, decode);
       }
       const inReport = findings.map((finding, index) => ({ ...finding, index })).filter((f) => f.end > f.start);
-      shown = { report, inReport, decode, whole: false, rooms: lines, top: Math.min(top, lines) };
+      const row = rowHeight();
+      shown = { report, inReport, decode, whole: false, row, rooms: roomsOf(lines, row), top: Math.min(top, lines) };
       renderAround(shown.top, scrolled);
-      // Only lines shown tell how tall a row is, and so whether the room fits.
-      const measured = rowHeight();
-      const rooms = lines * measured > kRoomPixels ? kRoomPixels / measured : lines;
-      if (rooms !== shown.rooms) {
-        shown.rooms = rooms;
-        renderAround(shown.top, scrollTop / measured);
-      }
       pre.scrollTop = scrollTop;
       return new Set(ns.checker.marksOf(findings).map((mark) => mark.line));
     }

@@ -163,41 +163,44 @@ describe("large files", () => {
     await expectPageFine(page);
   });
 
+  // At phone width the report's font, and so its rows, are smaller.
   it("scrolls a report too tall to lay out: the scroll bar in proportion, a wheel line for line, both ends", async () => {
     // A million warnings that each name their pair, too many rows for the
     // browser to lay out one for one.
     const pairs = Array.from({ length: 1e6 }, (_, i) => `v = 1\nv = ${i}x\n`).join("");
     const path = writeScratch("tall.uca", Buffer.from(`[cCompatibleTerrain]\n${pairs}`, "latin1"));
     const expectedLines = nativeReport(path, null).toString("latin1").replace(/\n$/, "").split("\n");
-    const page = await chromium.open({ height: 700 });
-    await oneCheck(page, () => choose(page, "input#animal", path));
-    // The number the top line of the view names, once the window is in place.
-    const topNumber = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
-      const report = document.querySelector("#report");
-      const top = report.getBoundingClientRect().top;
-      const line = [...report.children].find((l) => l.getBoundingClientRect().bottom > top + 1);
-      resolve(line ? Number(line.textContent.match(/value of '(\d+)x'/)?.[1] ?? -1) : null);
-    }))));
-    const scrollTo = (where) => page.$eval("#report", (report, at) => {
-      report.scrollTop = at === "middle" ? (report.scrollHeight - report.clientHeight) / 2 : at === "end" ? report.scrollHeight : at;
-    }, where);
-    assert.ok(await page.$eval("#report", (r) => r.scrollHeight) < 16e6, "room the browser can lay out");
-    await scrollTo("middle");
-    const middle = await topNumber();
-    assert.ok(Math.abs(middle - 5e5) < 1e4, `the middle of the bar shows the middle of the report, not ${middle}`);
-    const row = await page.$eval("#report .line", (line) => line.getBoundingClientRect().height);
-    for (const rows of [10, 40, -25]) {
-      const before = await topNumber();
-      await page.$eval("#report", (report, by) => { report.scrollTop += by; }, rows * row);
-      assert.equal(await topNumber(), before + rows, `a move of ${rows} rows`);
+    for (const width of [1280, 390]) {
+      const page = await chromium.open({ width, height: 700 });
+      await oneCheck(page, () => choose(page, "input#animal", path));
+      // The number the top line of the view names, once the window is in place.
+      const topNumber = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+        const report = document.querySelector("#report");
+        const top = report.getBoundingClientRect().top;
+        const line = [...report.children].find((l) => l.getBoundingClientRect().bottom > top + 1);
+        resolve(line ? Number(line.textContent.match(/value of '(\d+)x'/)?.[1] ?? -1) : null);
+      }))));
+      const scrollTo = (where) => page.$eval("#report", (report, at) => {
+        report.scrollTop = at === "middle" ? (report.scrollHeight - report.clientHeight) / 2 : at === "end" ? report.scrollHeight : at;
+      }, where);
+      assert.ok(await page.$eval("#report", (r) => r.scrollHeight) < 16e6, "room the browser can lay out");
+      await scrollTo("middle");
+      const middle = await topNumber();
+      assert.ok(Math.abs(middle - 5e5) < 1e4, `${width} px: the middle of the bar shows the middle of the report, not ${middle}`);
+      const row = await page.$eval("#report .line", (line) => line.getBoundingClientRect().height);
+      for (const rows of [10, 40, -25]) {
+        const before = await topNumber();
+        await page.$eval("#report", (report, by) => { report.scrollTop += by; }, rows * row);
+        assert.equal(await topNumber(), before + rows, `${width} px: a move of ${rows} rows`);
+      }
+      await scrollTo("end");
+      await page.waitForFunction((last) => document.querySelector("#report").lastElementChild.textContent === `${last}\n`,
+                                 {}, expectedLines.at(-1));
+      await scrollTo(0);
+      await page.waitForFunction((first) => document.querySelector("#report").firstElementChild.textContent === `${first}\n`,
+                                 {}, expectedLines[0]);
+      await expectPageFine(page);
     }
-    await scrollTo("end");
-    await page.waitForFunction((last) => document.querySelector("#report").lastElementChild.textContent === `${last}\n`,
-                               {}, expectedLines.at(-1));
-    await scrollTo(0);
-    await page.waitForFunction((first) => document.querySelector("#report").firstElementChild.textContent === `${first}\n`,
-                               {}, expectedLines[0]);
-    await expectPageFine(page);
   });
 
   it("shows a file too long to lay out: its link far down, its ends and middle by the scroll bar, a wheel", async () => {
