@@ -115,8 +115,9 @@ bool isNumberSection(std::string_view header) {
 struct KnownNames {
   static constexpr std::size_t kCapacity = 64;
   std::array<std::string_view, kCapacity> names{};
-  // Each name as a near-miss is compared with it, and the edits a near-miss
-  // may have (none: it has no near-misses), worked out once for the file.
+  // For each name, worked out once a file: its form for comparing, the
+  // edits a near-miss of it may have, and whether it has near-misses at
+  // all ("[]" and the language sections have none).
   std::array<ComparableName, kCapacity> comparable{};
   std::array<std::size_t, kCapacity> allowed{};
   std::array<bool, kCapacity> nearable{};
