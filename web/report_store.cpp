@@ -39,9 +39,9 @@ std::uint32_t load32(const char* at) {
   return word;
 }
 
-// A report of a gigabyte passes through here byte by byte more than once,
-// so the common cases go eight bytes at a time: a check of 64 MiB dense
-// with warnings took twice as long byte by byte.
+// A report of a gigabyte passes through here more than once, so the common
+// cases go eight bytes at a time: byte by byte, the store took two fifths
+// of the time of a check of 64 MiB dense with warnings; so, an eighth.
 std::uint64_t load64(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, sizeof word);
