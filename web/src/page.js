@@ -10,7 +10,12 @@
 (function (ns) {
   "use strict";
 
-  const kPauseMs = 150;  // typing that stops this long is checked
+  // Typing that stops this long is checked. A check blocks the page while
+  // it runs, so a file whose check takes longer waits as long as its last
+  // one took (up to kLongestPauseMs): typing goes on unhindered, and the
+  // check comes once it stops, not after every key of a word.
+  const kPauseMs = 150;
+  const kLongestPauseMs = 2000;
 
   const $ = (id) => document.getElementById(id);
   // All the page holds, in one place:
@@ -25,7 +30,8 @@
     checker: null, names: null, checks: 0, lastReport: null,
     pause: null, appliedFix: null,
   };
-  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null });
+  const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null,
+                                  pauseMs: null });
   const view = ns.fileView.create($("file-view"));
   const reportWindow = ns.reportWindow.create($("report"));
 
@@ -376,7 +382,8 @@
   view.watchEdits(() => {
     editorMessage("refused", "");
     clearTimeout(state.pause);
-    state.pause = setTimeout(() => enqueue(() => checkEdited()), kPauseMs);
+    timings.pauseMs = Math.min(kLongestPauseMs, Math.max(kPauseMs, timings.recheckMs ?? timings.checkMs ?? 0));
+    state.pause = setTimeout(() => enqueue(() => checkEdited()), timings.pauseMs);
   });
   view.refuseOutside(() => state.animal?.file.encoding ?? "utf-8", (character, how) => {
     const encoding = `${ns.decoding.label[state.animal.file.encoding]}, the encoding of this file, cannot hold it`;

@@ -241,6 +241,20 @@ describe("large files", () => {
     await expectPageFine(page);
   });
 
+  it("checks a file whose check takes long once a word is typed, not after each of its keys", async () => {
+    const path = writeScratch("slow.uca", Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(1e7)));
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", path));
+    assert.ok(await page.evaluate(() => AnimalCheck.timings.checkMs) > 400, "a check long enough to show it");
+    const checks = () => page.evaluate(() => Number(document.body.dataset.checks));
+    const before = await checks();
+    await page.focus("#editor");
+    await afterTyping(page, () => page.keyboard.type("; word", { delay: 250 }));
+    assert.equal(await checks(), before + 1, "one check for the word");
+    assert.equal(await page.$eval("#editor", (e) => e.value.split("\n")[0]), "; word[cCompatibleTerrain]");
+    await expectPageFine(page);
+  });
+
   it("refuses a file over 64 MiB with a word, and shows a file with a line too long to edit, not edited", async () => {
     const page = await chromium.open();
     const huge = writeScratch("huge.uca", Buffer.alloc((64 << 20) + 1, 0x20));
@@ -284,7 +298,8 @@ describe("large files", () => {
         const typed = Date.now();
         await afterTyping(page, () => page.keyboard.type("x"));
         const text = `${label}: report in sight ${shownMs} ms after the choice (check ${checkMs.toFixed(0)} ms, ` +
-          `showing ${showMs.toFixed(0)} ms); a key at the end checked ${Date.now() - typed - 300} ms later; ` +
+          `showing ${showMs.toFixed(0)} ms); a key at the end checked ${Date.now() - typed - 300} ms later ` +
+          `(a pause of ${await page.evaluate(() => AnimalCheck.timings.pauseMs.toFixed(0))} ms, then the check); ` +
           `the tab's peak ${await own.rendererPeakMb()} MB`;
         measurements.push(text);
         t.diagnostic(text);
@@ -313,13 +328,14 @@ describe("large files", () => {
       const typed = Date.now();
       await afterTyping(page, () => page.keyboard.type("y"));
       const keyMs = Date.now() - typed - 300;
+      const pauseMs = await page.evaluate(() => AnimalCheck.timings.pauseMs);
       const example = readFileSync(join(root, "examples/red_panda.uca"), "latin1");
       const saved = await savedAnimal(page);
       assert.equal(saved.bytes.length, Buffer.byteLength(example + pasted.replace(/\r\n/g, "\n") + "y"));
       assert.ok(saved.bytes.equals(Buffer.from(example + pasted.replace(/\r\n/g, "\n") + "y", "latin1")),
                 "the paste in the file's own endings");
       const text = `a paste of ${pasted.length} characters: checked ${pasteMs} ms after the keys, the next key ` +
-        `${keyMs} ms; the tab's peak ${await own.rendererPeakMb()} MB`;
+        `${keyMs} ms (a pause of ${pauseMs.toFixed(0)} ms, then the check); the tab's peak ${await own.rendererPeakMb()} MB`;
       measurements.push(text);
       t.diagnostic(text);
       assert.deepEqual(page.errors, []);
