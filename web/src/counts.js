@@ -4,7 +4,9 @@
 (function (ns) {
   "use strict";
 
-  const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
+  // Thousands grouped, as a file dense with warnings has millions.
+  const number = (count) => count.toLocaleString("en");
+  const plural = (count, word) => `${number(count)} ${word}${count === 1 ? "" : "s"}`;
 
   // Fills container with one chip for each kind: "N kinds", the number in
   // bold when bold is set; a kind of none is marked so.
@@ -15,9 +17,9 @@
       const chip = document.createElement("span");
       chip.className = `count ${kind}${count === 0 ? " none" : ""}`;
       if (bold) {
-        const number = document.createElement("strong");
-        number.textContent = String(count);
-        chip.append(number, ` ${kind}${count === 1 ? "" : "s"}`);
+        const figure = document.createElement("strong");
+        figure.textContent = number(count);
+        chip.append(figure, ` ${kind}${count === 1 ? "" : "s"}`);
       } else {
         chip.textContent = plural(count, kind);
       }

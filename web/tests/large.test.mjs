@@ -55,7 +55,7 @@ describe("large files", () => {
     const page = await chromium.open({ height: 700 });
     await oneCheck(page, () => choose(page, "input#animal", writeScratch("long.uca", bytes)));
     assert.ok(await editorLines(page) <= 1000, "the editor holds a window of the lines");
-    assert.match(await page.$eval("#file-note", (n) => n.textContent), /^6000 lines,/);
+    assert.match(await page.$eval("#file-note", (n) => n.textContent), /^6,000 lines,/);
     // The link to line 5000: its band lies on that line, and the cursor waits there.
     await page.click("#report a[data-line='5000']");
     const shown = await page.$eval("#file-view", (view) => {
@@ -103,7 +103,8 @@ describe("large files", () => {
     await oneCheck(page, () => choose(page, "input#animal", path));
     assert.ok(await page.$$eval("#report .line", (l) => l.length) < 1000, "a window of the report's lines");
     const reportLines = expected.toString("latin1").split("\n");
-    assert.deepEqual(await page.$$eval("#counts :is(.error, .warning) strong", (n) => n.map((x) => Number(x.textContent))),
+    const chips = await page.$$eval("#counts :is(.error, .warning) strong", (n) => n.map((x) => x.textContent));
+    assert.deepEqual(chips.map((text) => Number(text.replace(/,/g, ""))),
                      [reportLines.filter((l) => l.startsWith("***** Error: ")).length,
                       reportLines.filter((l) => l.startsWith("*** Warning: ")).length]);
     assert.ok((await savedReport(page)).bytes.equals(expected));
