@@ -5,32 +5,13 @@
 
 #include "check/run_sequence.h"
 #include "cli/platform.h"
+#include "findings/finding_log_storage.h"
 
 namespace {
 
 // What a first run logs into; a file with more findings runs again with
 // four times the room, so a run costs what the file's findings need.
 constexpr std::uint32_t kFirstCapacity = 256;
-
-struct LogStorage {
-  std::vector<LoggedFinding> findings;
-  std::vector<std::int32_t> lines;
-  std::vector<EvidenceLine> evidence;
-
-  explicit LogStorage(std::uint32_t capacity)
-      : findings(capacity), lines(4 * static_cast<std::size_t>(capacity)), evidence(capacity) {}
-
-  FindingLog log() {
-    FindingLog log;
-    log.findings = findings.data();
-    log.findingCapacity = static_cast<std::uint32_t>(findings.size());
-    log.lines = lines.data();
-    log.lineCapacity = static_cast<std::uint32_t>(lines.size());
-    log.evidence = evidence.data();
-    log.evidenceCapacity = static_cast<std::uint32_t>(evidence.size());
-    return log;
-  }
-};
 
 // The first length bytes of the scratch file: a later run of the same file
 // writes over an earlier one from the start, so what lies beyond is stale.
@@ -93,7 +74,7 @@ FileFindings FindingsChecker::check(std::FILE* animal, std::FILE* description) {
     return result;
   }
   for (std::uint32_t capacity = kFirstCapacity;; capacity *= 4) {
-    LogStorage storage(capacity);
+    FindingLogStorage storage(capacity);
     FindingLog log = storage.log();
     if (!rewindInputs(animal, description, result)) return result;
     // Each report is written over the last from the start; only its own

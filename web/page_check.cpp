@@ -24,6 +24,7 @@
 #include "exhibit/catalog.h"
 #include "findings/explanations.h"
 #include "findings/finding_log.h"
+#include "findings/finding_log_storage.h"
 #include "report/exhibit_plan.h"
 #include "report_store.h"
 
@@ -76,27 +77,6 @@ std::FILE* openReport() {
   return out;
 }
 
-// The core's log over storage that grows: a file with more findings is
-// checked again with more room.
-struct LogStorage {
-  std::vector<LoggedFinding> findings;
-  std::vector<std::int32_t> lines;
-  std::vector<EvidenceLine> evidence;
-  explicit LogStorage(std::size_t capacity) : findings(capacity), lines(4 * capacity), evidence(capacity) {}
-  FindingLog log() {
-    return FindingLog{findings.data(),
-                      static_cast<std::uint32_t>(findings.size()),
-                      0,
-                      lines.data(),
-                      static_cast<std::uint32_t>(lines.size()),
-                      0,
-                      evidence.data(),
-                      static_cast<std::uint32_t>(evidence.size()),
-                      0,
-                      false};
-  }
-};
-
 std::uint32_t addText(std::string_view text) {
   const auto start = static_cast<std::uint32_t>(pageTexts.size());
   pageTexts.append(text);
@@ -130,18 +110,18 @@ void copyFindings(const FindingLog& log) {
 // again with eight times the room, so that even a file whose every line
 // draws a finding is read at most twice more, and a long file of few
 // findings takes little memory; never more than the page lists.
-std::size_t firstCapacity(const char* animal, std::uint32_t size) {
-  std::size_t filled = 0;
+std::uint32_t firstCapacity(const char* animal, std::uint32_t size) {
+  std::uint32_t filled = 0;
   for (std::uint32_t i = 0; i < size; ++i) {
     if (animal[i] == '\n' && i + 1 < size && animal[i + 1] != '\n') ++filled;
   }
-  return std::min<std::size_t>(filled / 8 + 256, kPageListedFindings);
+  return std::min(filled / 8 + 256, kPageListedFindings);
 }
 
 // One run; false when the log was too small, and the run is made again.
 // A log as large as the page lists is kept as it is: what fitted is the
 // first of the findings, and the rest are counted.
-bool checkOnce(std::FILE* animalFile, std::FILE* descriptionFile, std::size_t capacity) {
+bool checkOnce(std::FILE* animalFile, std::FILE* descriptionFile, std::uint32_t capacity) {
   std::FILE* out = openReport();
   if (out == nullptr || std::fseek(animalFile, 0, SEEK_SET) != 0 ||
       (descriptionFile != nullptr && std::fseek(descriptionFile, 0, SEEK_SET) != 0)) {
@@ -149,7 +129,7 @@ bool checkOnce(std::FILE* animalFile, std::FILE* descriptionFile, std::size_t ca
     result.failed = 1;
     return true;
   }
-  LogStorage storage(capacity);
+  FindingLogStorage storage(capacity);
   FindingLog log = storage.log();
   const bool complete = runCheck(record, animalFile, descriptionFile, out, RunOptions{&log}).complete();
   std::fclose(out);
@@ -207,8 +187,8 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
   if (animalFile == nullptr || (hasDescription != 0 && descriptionFile == nullptr)) {
     result.failed = 1;
   } else {
-    for (std::size_t capacity = firstCapacity(animal, animalSize); !checkOnce(animalFile, descriptionFile, capacity);
-         capacity = std::min<std::size_t>(capacity * 8, kPageListedFindings)) {
+    for (std::uint32_t capacity = firstCapacity(animal, animalSize); !checkOnce(animalFile, descriptionFile, capacity);
+         capacity = std::min(capacity * 8, kPageListedFindings)) {
     }
   }
   if (animalFile != nullptr) std::fclose(animalFile);

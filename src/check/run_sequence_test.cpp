@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "findings/finding_log.h"
+#include "findings/finding_log_storage.h"
 #include "support/temp_stream.h"
 
 // Every allocation through operator new in this test program is counted, so a
@@ -162,16 +163,8 @@ TEST(RunSequence, LoggedFindingsLeaveTheReportAsItIsAndAllocateNothing) {
   TempStream input(kBusyAnimal);
   TempStream out;
   CheckRecord record;
-  std::vector<LoggedFinding> findings(64);
-  std::vector<std::int32_t> lines(256);
-  std::vector<EvidenceLine> evidence(64);
-  FindingLog log;
-  log.findings = findings.data();
-  log.findingCapacity = 64;
-  log.lines = lines.data();
-  log.lineCapacity = 256;
-  log.evidence = evidence.data();
-  log.evidenceCapacity = 64;
+  FindingLogStorage storage(64);
+  FindingLog log = storage.log();
   const long before = newCalls.load();
   EXPECT_TRUE(runCheck(record, input.get(), nullptr, out.get(), RunOptions{&log}).complete());
   EXPECT_EQ(newCalls.load() - before, 0);
@@ -194,10 +187,8 @@ TEST(RunSequence, FullLogSaysItOverflowed) {
   EXPECT_TRUE(log.overflowed);
   EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
   // It still counts every finding, as a log with room for all of them does.
-  std::vector<LoggedFinding> roomyFindings(64);
-  std::vector<std::int32_t> roomyLines(256);
-  std::vector<EvidenceLine> roomyEvidence(64);
-  FindingLog roomy{roomyFindings.data(), 64, 0, roomyLines.data(), 256, 0, roomyEvidence.data(), 64, 0, false};
+  FindingLogStorage storage(64);
+  FindingLog roomy = storage.log();
   TempStream again(kBusyAnimal);
   TempStream againOut;
   EXPECT_TRUE(runCheck(record, again.get(), nullptr, againOut.get(), RunOptions{&roomy}).complete());
