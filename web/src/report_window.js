@@ -71,7 +71,7 @@
 
     function renderAround(top, row) {
       const { lines } = shown.report;
-      const inView = Math.ceil(pre.clientHeight / rowHeight());
+      const inView = Math.ceil(pre.clientHeight / shown.row);
       const from = Math.max(0, Math.min(Math.floor(top + inView / 2) - kWindow / 2, lines - kWindow));
       render(from, Math.min(lines, from + kWindow), top, row);
     }
@@ -79,7 +79,7 @@
     // The line at the top of the view once it has scrolled to row.
     function topAt(row) {
       const { lines } = shown.report;
-      const inView = pre.clientHeight / rowHeight();
+      const inView = pre.clientHeight / shown.row;
       const last = Math.max(0, lines - inView);
       if (shown.rooms === lines) return row;
       if (row <= 0) return 0;
@@ -103,7 +103,7 @@
       const jumped = Math.abs(top - (shown.top + row - shown.scrolled)) > 0.5;
       shown.top = top;
       shown.scrolled = row;
-      const last = top + pre.clientHeight / rowHeight();
+      const last = top + pre.clientHeight / height;
       const { lines } = shown.report;
       if (jumped || (top < shown.from + kMargin && shown.from > 0) || (last > shown.to - kMargin && shown.to < lines)) {
         renderAround(top, row);
@@ -124,7 +124,8 @@
     function show(report, findings, decode) {
       const { lines } = report;
       const { scrollTop } = pre;
-      const scrolled = scrollTop / rowHeight();
+      const row = rowHeight();
+      const scrolled = scrollTop / row;
       const top = shown && !shown.whole ? shown.top : scrolled;
       pre.style.removeProperty("--before");
       pre.style.removeProperty("--after");
@@ -133,7 +134,6 @@
         return ns.reportView.renderReport(pre, report.bytes(), findings, decode);
       }
       const inReport = findings.map((finding, index) => ({ ...finding, index })).filter((f) => f.end > f.start);
-      const row = rowHeight();
       shown = { report, inReport, decode, whole: false, row, rooms: roomsOf(lines, row), top: Math.min(top, lines) };
       renderAround(shown.top, scrolled);
       pre.scrollTop = scrollTop;
