@@ -8,7 +8,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
-import { afterTyping, choose, cursorAfter, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
+import { afterTyping, choose, cursorAfter, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
+  from "./support/browser.mjs";
 import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
 
 let chromium;
@@ -30,7 +31,6 @@ function writeScratch(name, bytes) {
 }
 
 const latin1 = (text) => Buffer.from(text, "latin1");
-const shownCounts = (page) => page.$$eval("#counts .count strong", (numbers) => numbers.map((n) => Number(n.textContent)));
 const editorText = (page) => page.$eval("#editor", (editor) => editor.value);
 const message = (page) => page.$eval("#editor-message", (m) => (m.hidden ? "" : m.textContent));
 

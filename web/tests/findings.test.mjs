@@ -9,7 +9,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
-import { afterTyping, choose, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
+import { afterTyping, choose, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
+  from "./support/browser.mjs";
 import { loadChecker } from "./support/checker_module.mjs";
 import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
 
@@ -45,7 +46,6 @@ const reportFindings = (page) => page.$$eval("#report [data-finding]", (found) =
   found.map((f) => [f.dataset.finding, f.dataset.lines]));
 const shownNotes = (page) => page.$$eval("#notes [data-note]", (found) =>
   found.map((n) => [n.dataset.note, Number(n.dataset.line), n.dataset.suggestion]));
-const shownCounts = (page) => page.$$eval("#counts .count strong", (n) => n.map((x) => Number(x.textContent)));
 const current = (page) => page.$eval("#file-view .line-mark.current", (m) => Number(m.dataset.fileLine));
 const bandsOf = (page, kind) => page.$$eval(`#file-view .line-mark.${kind}`, (marks) =>
   marks.map((m) => Number(m.dataset.fileLine)).sort((a, b) => a - b));

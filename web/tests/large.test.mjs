@@ -13,7 +13,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
-import { afterTyping, choose, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
+import { afterTyping, choose, launchBrowser, oneCheck, readySaveLink, savedAnimal, savedReport, shownCounts }
+  from "./support/browser.mjs";
 import { buildDir, nativeReport, root } from "./support/project.mjs";
 
 let chromium;
@@ -103,8 +104,7 @@ describe("large files", () => {
     await oneCheck(page, () => choose(page, "input#animal", path));
     assert.ok(await page.$$eval("#report .line", (l) => l.length) < 1000, "a window of the report's lines");
     const reportLines = expected.toString("latin1").split("\n");
-    const chips = await page.$$eval("#counts :is(.error, .warning) strong", (n) => n.map((x) => x.textContent));
-    assert.deepEqual(chips.map((text) => Number(text.replace(/,/g, ""))),
+    assert.deepEqual(await shownCounts(page, ":is(.error, .warning)"),
                      [reportLines.filter((l) => l.startsWith("***** Error: ")).length,
                       reportLines.filter((l) => l.startsWith("*** Warning: ")).length]);
     assert.ok((await savedReport(page)).bytes.equals(expected));
@@ -136,9 +136,8 @@ describe("large files", () => {
     const expectedLines = expected.toString("latin1").split("\n");
     const page = await chromium.open({ height: 700 });
     await oneCheck(page, () => choose(page, "input#animal", path));
-    const chips = await page.$$eval("#counts :is(.error, .warning) strong", (n) => n.map((x) => x.textContent));
     const found = (prefix) => expectedLines.filter((l) => l.startsWith(prefix)).length;
-    assert.deepEqual(chips.map((text) => Number(text.replace(/,/g, ""))), [found("***** Error: "), found("*** Warning: ")]);
+    assert.deepEqual(await shownCounts(page, ":is(.error, .warning)"), [found("***** Error: "), found("*** Warning: ")]);
     assert.match(await page.$eval("#report-limit", (p) => (p.hidden ? "" : p.textContent)),
                  /^The check found 1,600,0\d\d findings, too many to show each: the page marks, links and explains the first 200,000 /);
     assert.ok(await page.$$eval("#report [data-finding]", (l) => l.length) > 0, "the first findings are marked");
@@ -148,11 +147,8 @@ describe("large files", () => {
                                {}, expectedLines.at(-2));
     assert.equal(await page.$$eval("#report .warning", (l) => l.length), 0, "the lines past those listed are plain");
     // Saved whole, a part at a time; too large to copy, and told so.
+    await readySaveLink(page);
     const saved = await page.$eval("a#save-report", async (link) => {
-      const holdBack = (event) => event.preventDefault();
-      window.addEventListener("click", holdBack);
-      link.click();
-      window.removeEventListener("click", holdBack);
       const blob = await (await fetch(link.href)).blob();
       const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await blob.arrayBuffer()));
       return { size: blob.size, digest: Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("") };

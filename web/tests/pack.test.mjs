@@ -7,7 +7,8 @@ import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
-import { afterTyping, cursorAfter, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport } from "./support/browser.mjs";
+import { afterTyping, cursorAfter, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
+  from "./support/browser.mjs";
 import { generatedAnimal, generatedDescription } from "./support/generated_files.mjs";
 import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
 
@@ -81,7 +82,7 @@ describe("pack", () => {
       await choose(page, basename(c.animal));
       assert.ok((await savedReport(page)).bytes.equals(c.expected), `${c.name}: its report`);
       assert.ok((await savedAnimal(page)).bytes.equals(readFileSync(c.animal)), `${c.name}: its file`);
-      const counts = await page.$$eval("#counts .count strong", (n) => n.map((x) => Number(x.textContent)));
+      const counts = await shownCounts(page);
       assert.deepEqual(counts, [item.errors, item.warnings, item.notes], `${c.name}: the counts listed are the report's`);
     }
     // An edit stays with its file while another is open, and its counts follow it.

@@ -9,7 +9,7 @@ import { basename, join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { gzipSync } from "node:zlib";
 
-import { choose, chooseDescription, dropFiles, launchBrowser, oneCheck, savedReport } from "./support/browser.mjs";
+import { choose, chooseDescription, dropFiles, launchBrowser, oneCheck, savedReport, shownCounts } from "./support/browser.mjs";
 import { buildDir, goldenCases, nativeReport, pagePath, root } from "./support/project.mjs";
 
 let chromium;
@@ -59,7 +59,6 @@ async function onePackOf(page, files) {
 
 const status = (page) => page.$eval("#status", (line) => line.textContent);
 // The errors and warnings counted (the notes are counted beside them).
-const shownCounts = (page) => page.$$eval("#counts :is(.error, .warning) strong", (numbers) => numbers.map((n) => Number(n.textContent)));
 
 function countsIn(report) {
   const lines = report.toString("latin1").split("\n");
@@ -116,7 +115,7 @@ describe("page", () => {
       assert.ok(saved.bytes.equals(testCase.expected), `${testCase.name}: saved report differs`);
       const { shown, decoded } = await shownAndDecoded(page, testCase.expected);
       assert.equal(shown, decoded, `${testCase.name}: #report does not show the report's text`);
-      assert.deepEqual(await shownCounts(page), countsIn(testCase.expected), `${testCase.name}: counts`);
+      assert.deepEqual(await shownCounts(page, ":is(.error, .warning)"), countsIn(testCase.expected), `${testCase.name}: counts`);
     }
     await expectPageFine(page);
   });

@@ -119,17 +119,22 @@ export async function dropFiles(page, files) {
   }, payload);
 }
 
+// Makes a save link's blob: one that makes it only when followed (a large
+// report) is followed once, the download itself held back.
+export function readySaveLink(page, selector = "a#save-report") {
+  return page.$eval(selector, (link) => {
+    if (link.href.startsWith("blob:")) return;
+    const holdBack = (event) => event.preventDefault();
+    window.addEventListener("click", holdBack);
+    link.click();
+    window.removeEventListener("click", holdBack);
+  });
+}
+
 // The bytes behind a save link (a#save-report unless told), and the name it saves under.
-// A link that makes its blob only when followed (a large report) is
-// followed once, the download itself held back.
 export async function savedReport(page, selector = "a#save-report") {
+  await readySaveLink(page, selector);
   const { href, download, base64 } = await page.$eval(selector, async (link) => {
-    if (!link.href.startsWith("blob:")) {
-      const holdBack = (event) => event.preventDefault();
-      window.addEventListener("click", holdBack);
-      link.click();
-      window.removeEventListener("click", holdBack);
-    }
     const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
     let binary = "";
     for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
@@ -139,6 +144,11 @@ export async function savedReport(page, selector = "a#save-report") {
 }
 
 export const savedAnimal = (page) => savedReport(page, "a#save-animal");
+
+// The figures of the count chips at the top (of kinds, all three unless
+// told), their thousands grouped as the page writes them.
+export const shownCounts = (page, kinds = ".count") =>
+  page.$$eval(`#counts ${kinds} strong`, (numbers) => numbers.map((n) => Number(n.textContent.replace(/,/g, ""))));
 
 // Runs action (typing), waits for the check it brings, and for the page
 // to fall quiet, so that the bytes and the report belong to the last key.
