@@ -3,14 +3,12 @@
 // keep their promise (whole report lines, in order, real line numbers), and
 // a report of many megabytes read a range of lines at a time.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { readFileSync } from "node:fs";
 import { after, before, describe, it } from "node:test";
 
 import { loadChecker } from "./support/checker_module.mjs";
 import { generatedAnimal, generatedDescription } from "./support/generated_files.mjs";
-import { goldenCases, nativeReport } from "./support/project.mjs";
+import { goldenCases, nativeReport, scratchFolder } from "./support/project.mjs";
 
 const kGeneratedFiles = 300;
 
@@ -18,16 +16,13 @@ let checker;
 let scratch;
 before(async () => {
   checker = await loadChecker();
-  scratch = mkdtempSync(join(tmpdir(), "animal-check-module-"));
+  scratch = scratchFolder("animal-check-module-");
 });
-after(() => rmSync(scratch, { recursive: true, force: true }));
+after(() => scratch?.remove());
 
 function commandLineReport(animal, description) {
-  const animalPath = join(scratch, "animal.uca");
-  writeFileSync(animalPath, animal);
-  const descriptionPath = description === null ? null : join(scratch, "animal.txt");
-  if (descriptionPath) writeFileSync(descriptionPath, description);
-  return nativeReport(animalPath, descriptionPath);
+  const descriptionPath = description === null ? null : scratch.write("animal.txt", description);
+  return nativeReport(scratch.write("animal.uca", animal), descriptionPath);
 }
 
 // Description: none, empty, or generated, in turn.

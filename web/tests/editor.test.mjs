@@ -3,32 +3,27 @@
 // edited lines in the file's own endings and encoding, a character the
 // encoding cannot hold is refused, and the check runs on the saved bytes.
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { afterTyping, choose, cursorAfter, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
   from "./support/browser.mjs";
-import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
+import { buildDir, goldenCases, nativeReport, scratchFolder } from "./support/project.mjs";
 
 let chromium;
 let scratch;
 
 before(async () => {
   chromium = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "animal-check-editor-"));
+  scratch = scratchFolder("animal-check-editor-");
 });
 after(async () => {
   await chromium?.close();
-  rmSync(scratch, { recursive: true, force: true });
+  scratch?.remove();
 });
 
-function writeScratch(name, bytes) {
-  const path = join(scratch, name);
-  writeFileSync(path, bytes);
-  return path;
-}
+const writeScratch = (name, bytes) => scratch.write(name, bytes);
 
 const latin1 = (text) => Buffer.from(text, "latin1");
 const editorText = (page) => page.$eval("#editor", (editor) => editor.value);
@@ -405,7 +400,7 @@ describe("editor", () => {
   });
 
   it("saves the file as the link offers it, and asks before the page is left with edits not saved", async () => {
-    const downloads = join(scratch, "downloads");
+    const downloads = join(scratch.path, "downloads");
     const bytes = latin1(draft);
     const edited = latin1(draft.replace("Otter", "Otter Cub"));
     const cases = [
@@ -439,7 +434,7 @@ describe("editor", () => {
   });
 
   it("offers names the browser saves (a 255-byte one too), and says it downloaded them, not that they are saved", async () => {
-    const downloads = join(scratch, "long-downloads");
+    const downloads = join(scratch.path, "long-downloads");
     const page = await chromium.open();
     const session = await page.createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });

@@ -4,15 +4,14 @@
 // re-check confirms and Ctrl+Z takes back, names beside ids, and counts
 // taken from the findings rather than from the report's text.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { afterTyping, choose, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
   from "./support/browser.mjs";
 import { loadChecker } from "./support/checker_module.mjs";
-import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
+import { buildDir, goldenCases, nativeReport, scratchFolder } from "./support/project.mjs";
 
 let chromium;
 let checker;
@@ -21,18 +20,14 @@ let scratch;
 before(async () => {
   chromium = await launchBrowser();
   checker = await loadChecker();
-  scratch = mkdtempSync(join(tmpdir(), "animal-check-findings-"));
+  scratch = scratchFolder("animal-check-findings-");
 });
 after(async () => {
   await chromium?.close();
-  rmSync(scratch, { recursive: true, force: true });
+  scratch?.remove();
 });
 
-function writeScratch(name, bytes) {
-  const path = join(scratch, name);
-  writeFileSync(path, bytes);
-  return path;
-}
+const writeScratch = (name, bytes) => scratch.write(name, bytes);
 
 const latin1 = (text) => Buffer.from(text, "latin1");
 const wolf = () => goldenCases().find((c) => c.name === "gray_wolf");

@@ -8,14 +8,13 @@
 // is shown, not edited. Times and the tab's memory are printed, not asserted.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { afterTyping, choose, launchBrowser, oneCheck, readySaveLink, savedAnimal, savedReport, shownCounts }
   from "./support/browser.mjs";
-import { buildDir, nativeReport, root } from "./support/project.mjs";
+import { buildDir, nativeReport, root, scratchFolder } from "./support/project.mjs";
 
 let chromium;
 let scratch;
@@ -23,19 +22,15 @@ const measurements = [];
 
 before(async () => {
   chromium = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "animal-check-large-"));
+  scratch = scratchFolder("animal-check-large-");
 });
 after(async () => {
   await chromium?.close();
-  rmSync(scratch, { recursive: true, force: true });
+  scratch?.remove();
   writeFileSync(join(buildDir, "large-files.txt"), measurements.join("\n") + "\n");
 });
 
-function writeScratch(name, bytes) {
-  const path = join(scratch, name);
-  writeFileSync(path, bytes);
-  return path;
-}
+const writeScratch = (name, bytes) => scratch.write(name, bytes);
 
 const press = async (page, ...keys) => {
   for (const key of keys) await page.keyboard.down(key);

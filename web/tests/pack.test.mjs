@@ -2,26 +2,25 @@
 // folder, listed with each one's counts worst first, descriptions paired by
 // name; choosing one opens it with its report, and its edits stay with it.
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { afterTyping, cursorAfter, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
   from "./support/browser.mjs";
 import { generatedAnimal, generatedDescription } from "./support/generated_files.mjs";
-import { buildDir, goldenCases, nativeReport } from "./support/project.mjs";
+import { buildDir, goldenCases, nativeReport, scratchFolder } from "./support/project.mjs";
 
 let chromium;
 let scratch;
 
 before(async () => {
   chromium = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "animal-check-pack-"));
+  scratch = scratchFolder("animal-check-pack-");
 });
 after(async () => {
   await chromium?.close();
-  rmSync(scratch, { recursive: true, force: true });
+  scratch?.remove();
 });
 
 // Counts as the page shows them: lines that begin as errors and warnings do.
@@ -136,20 +135,20 @@ describe("pack", () => {
     assert.deepEqual(described, { "pack/a.uca": "A.txt", "pack/sub/b.uca": null, "pack/sub/c.ai": "c.txt",
                                   "pack/bear.uca": "bear.txt", "pack/x/same.uca": "same.txt", "pack/y/same.uca": "same.txt" });
     assert.match(await page.$eval("#pack-note", (n) => n.textContent), /Not used: b\.txt, notes\.md, bear\.png\./);
-    const y = join(scratch, "same.uca");
+    const y = join(scratch.path, "same.uca");
     writeFileSync(y, "cName = Y\n");
-    const yDescription = join(scratch, "same.txt");
+    const yDescription = join(scratch.path, "same.txt");
     writeFileSync(yDescription, "Y's.");
     await choose(page, "pack/y/same.uca");
     assert.ok((await savedReport(page)).bytes.equals(nativeReport(y, yDescription)), "y/same.uca with y/same.txt");
-    const a = join(scratch, "a.uca");
+    const a = join(scratch.path, "a.uca");
     writeFileSync(a, "cSickChance = 104\n");
-    const aDescription = join(scratch, "A.txt");
+    const aDescription = join(scratch.path, "A.txt");
     writeFileSync(aDescription, "Described.");
     await choose(page, "pack/a.uca");
     assert.ok((await savedReport(page)).bytes.equals(nativeReport(a, aDescription)), "checked with its description");
     // Several animal files chosen with the chooser are a pack too.
-    const b = join(scratch, "b.uca");
+    const b = join(scratch.path, "b.uca");
     writeFileSync(b, "cName = B\n");
     await onePack(page, async () => (await page.$("input#animal")).uploadFile(a, b));
     assert.deepEqual((await listed(page)).map((s) => s.path).sort(), ["a.uca", "b.uca"]);
@@ -163,7 +162,7 @@ describe("pack", () => {
   it("reads a folder really dragged onto the page opened from disk", async () => {
     // Chromium will not read a folder's entries on file://: a real drag
     // (through the DevTools protocol, as the browser's own drag would come).
-    const folder = join(scratch, "dragged");
+    const folder = join(scratch.path, "dragged");
     mkdirSync(join(folder, "sub"), { recursive: true });
     writeFileSync(join(folder, "a.uca"), "cSickChance = 104\n");
     writeFileSync(join(folder, "a.txt"), "Described.");
@@ -237,10 +236,10 @@ describe("pack", () => {
     assert.equal(shown.filter((s) => s.description).length, 250, "every second one has its description");
     // The worst of them, as the command line counts it.
     const worst = files.find((f) => f.name === shown[0].path);
-    const path = join(scratch, worst.name);
+    const path = join(scratch.path, worst.name);
     writeFileSync(path, worst.bytes);
     const description = files.find((f) => f.name === worst.name.replace(".uca", ".txt"));
-    const descriptionPath = description ? join(scratch, description.name) : null;
+    const descriptionPath = description ? join(scratch.path, description.name) : null;
     if (description) writeFileSync(descriptionPath, description.bytes);
     const report = nativeReport(path, descriptionPath);
     assert.deepEqual({ errors: shown[0].errors, warnings: shown[0].warnings }, countsIn(report));

@@ -3,14 +3,13 @@
 // links, odd bytes in the report, the keyboard, no request leaving the page,
 // screenshots to look at and the measurements to print.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import { choose, chooseDescription, dropFiles, launchBrowser, oneCheck, savedReport, shownCounts } from "./support/browser.mjs";
-import { buildDir, goldenCases, nativeReport, pagePath, root } from "./support/project.mjs";
+import { buildDir, goldenCases, nativeReport, pagePath, root, scratchFolder } from "./support/project.mjs";
 
 let chromium;
 let scratch;
@@ -18,11 +17,11 @@ const measurements = [];
 
 before(async () => {
   chromium = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "animal-check-page-"));
+  scratch = scratchFolder("animal-check-page-");
 });
 after(async () => {
   await chromium?.close();
-  rmSync(scratch, { recursive: true, force: true });
+  scratch?.remove();
   writeFileSync(join(buildDir, "measurements.txt"), measurements.join("\n") + "\n");
 });
 
@@ -31,11 +30,7 @@ function note(t, text) {
   t.diagnostic(text);
 }
 
-function writeScratch(name, bytes) {
-  const path = join(scratch, name);
-  writeFileSync(path, bytes);
-  return path;
-}
+const writeScratch = (name, bytes) => scratch.write(name, bytes);
 
 // What the page shows of a report: its text, decoded as the page decodes.
 async function shownAndDecoded(page, bytes) {

@@ -2,7 +2,8 @@
 // module, the native checker, and the golden cases with their expected bytes.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -40,4 +41,19 @@ export function nativeReport(animalPath, descriptionPath) {
                         { maxBuffer: 1 << 28 });
   assert.equal(run.status, 0, `the command line failed: ${run.stderr}`);
   return run.stdout;
+}
+
+// The scratch files of one test file, in a folder of their own that its
+// after() removes: write(name, bytes) writes one and gives its path.
+export function scratchFolder(prefix) {
+  const path = mkdtempSync(join(tmpdir(), prefix));
+  return {
+    path,
+    write(name, bytes) {
+      const file = join(path, name);
+      writeFileSync(file, bytes);
+      return file;
+    },
+    remove: () => rmSync(path, { recursive: true, force: true }),
+  };
 }
