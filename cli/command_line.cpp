@@ -4,14 +4,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "base/check_record.h"
-#include "base/output.h"
-#include "check/run_sequence.h"
-#include "cli/file_watch.h"
-#include "cli/input_file.h"
-#include "cli/platform.h"
-#include "cli/report_stream.h"
-#include "cli/visible_text.h"
+#include "base/fixed_text.h"
+#include "check/check.h"
+#include "io/input.h"
+#include "io/platform.h"
+#include "io/visible_text.h"
 
 namespace {
 
@@ -42,8 +39,7 @@ struct TypedLine {
 };
 
 // How a run ended beyond its report: the status, and an input fault that is
-// told on standard error once the report has been written, so that on a
-// terminal it stands below what was printed.
+// told on standard error.
 struct RunEnd {
   int status = kExitOk;
   InputFault fault = InputFault::None;
@@ -51,18 +47,51 @@ struct RunEnd {
   int error = 0;
 };
 
-void printUsage(const char* programName, std::FILE* out) {
-  std::fprintf(out,
-               "\nUsage:\n %s {uca or ai file name} [txt file name]\n\n"
-               "This program shows a summary of a Wildhold animal configuration file.\n\n",
-               programName);
+// Standard output after the prompt: the report as the check writes it, the
+// usage text and the "could not be opened" line, byte for byte to a file or
+// a pipe, and to a terminal with their control characters shown
+// (io/visible_text.h), since names come from the command line and the prompt.
+class ReportSink : public CheckSink {
+ public:
+  ReportSink(std::FILE* out, bool visible) : out_(out), visible_(visible) {}
+  void report(std::string_view bytes) override {
+    if (visible_) {
+      shown_.write(bytes, out_);
+    } else {
+      std::fwrite(bytes.data(), 1, bytes.size(), out_);
+    }
+  }
+  // Writes what a terminal was held back of a character the output ended in.
+  void finish() {
+    if (visible_) shown_.finish(out_);
+  }
+
+ private:
+  std::FILE* out_;
+  bool visible_;
+  VisibleText shown_;
+};
+
+void printUsage(const char* programName, ReportSink& out) {
+  out.report("\nUsage:\n ");
+  out.report(programName);
+  out.report(
+      " {uca or ai file name} [txt file name]\n\n"
+      "This program shows a summary of a Wildhold animal configuration file.\n\n");
+}
+
+void printCannotOpen(std::string_view path, bool cut, ReportSink& out) {
+  out.report("File ");
+  out.report(path);
+  if (cut) out.report("...");
+  out.report(" could not be opened,\n");
 }
 
 // The prompt goes straight to standard output, ahead of the report, so it is
 // seen before anything is typed. False when it could not be written: no
 // one would know what to type.
 bool printPrompt(std::FILE* out) {
-  printLine(out, "Which Wildhold animal uca or ai file do you want checked?");
+  std::fputs("Which Wildhold animal uca or ai file do you want checked?\n", out);
   return std::fflush(out) == 0 && std::ferror(out) == 0;
 }
 
@@ -114,91 +143,59 @@ void readTypedLine(TypedLine& line, std::FILE* in) {
 
 // The message names the line as it was typed, up to kMaxTypedBytes bytes,
 // with "..." after them when it went on.
-RunEnd refuseTypedLine(const TypedLine& line, std::FILE* report) {
-  std::fputs("File ", report);
-  std::fwrite(line.bytes, 1, line.length, report);
-  if (line.cut) std::fputs("...", report);
-  std::fputs(" could not be opened,\n", report);
+RunEnd refuseTypedLine(const TypedLine& line, ReportSink& out) {
+  printCannotOpen({line.bytes, line.length}, line.cut, out);
   return {kExitCannotOpen};
 }
 
-RunEnd inputFault(const char* path, const OpenedInput& input) {
-  return {kExitCannotRead, input.fault, path, input.error};
-}
+RunEnd inputFault(const char* path, const Input& input) { return {kExitCannotRead, input.fault, path, input.error}; }
 
-RunEnd readFault(const RunStatus& status, const char* animalPath, const char* descriptionPath) {
-  if (status.fault == ReadFault::DescriptionRead) {
-    return {kExitCannotRead, InputFault::CannotRead, descriptionPath, status.error};
-  }
-  const InputFault fault = status.fault == ReadFault::AnimalRewind ? InputFault::CannotRewind : InputFault::CannotRead;
-  return {kExitCannotRead, fault, animalPath, status.error};
-}
-
-// A regular file is read through a watch, which tells when it changed while
-// it was read; a scratch copy is the program's own, and stays as it is.
-OpenedInput watchInput(OpenedInput input, FileWatch& watch) {
-  if (input.file == nullptr || input.copied) return input;
-  input.file = watch.watch(input.file);
-  if (input.file == nullptr) input = {nullptr, InputFault::CannotRead, errno};
-  return input;
-}
-
-// fallbackPath, when given, is opened when animalPath cannot be; the message
-// of a file that could not be opened names animalPath.
-RunEnd checkFile(const char* animalPath, const char* fallbackPath, const char* descriptionPath, std::FILE* report) {
-  OpenedInput animal = openRewindableInput(animalPath);
+// fallbackPath, when given, is read when animalPath cannot be opened; the
+// message of a file that could not be opened names animalPath. Both inputs
+// are read whole before the report begins, so a fault in either gives no
+// report at all, only its message.
+RunEnd checkFile(const char* animalPath, const char* fallbackPath, const char* descriptionPath, ReportSink& out) {
+  Input animal = readInput(animalPath);
   if (animal.fault == InputFault::CannotOpen && fallbackPath != nullptr) {
-    const OpenedInput fallback = openRewindableInput(fallbackPath);
+    Input fallback = readInput(fallbackPath);
     if (fallback.fault != InputFault::CannotOpen) {
-      animal = fallback;
+      animal = std::move(fallback);
       animalPath = fallbackPath;
     }
   }
   if (animal.fault == InputFault::CannotOpen) {
-    std::fprintf(report, "File %s could not be opened,\n", animalPath);
+    printCannotOpen(animalPath, false, out);
     return {kExitCannotOpen};
   }
-  FileWatch animalWatch;
-  animal = watchInput(animal, animalWatch);
   if (animal.fault != InputFault::None) return inputFault(animalPath, animal);
   // A description that cannot be opened is no error: the heading stands
-  // alone. One that opened but could not be copied is: the report would
+  // alone. One that opened but could not be read is: the report would
   // quietly lack it.
-  OpenedInput description;
-  FileWatch descriptionWatch;
-  if (descriptionPath != nullptr) description = watchInput(openRewindableInput(descriptionPath), descriptionWatch);
+  Input description;
+  if (descriptionPath != nullptr) description = readInput(descriptionPath);
   if (description.fault != InputFault::None && description.fault != InputFault::CannotOpen) {
-    std::fclose(animal.file);
     return inputFault(descriptionPath, description);
   }
-  CheckRecord record;
-  const RunStatus status = runCheck(record, animal.file, description.file, report);
-  const bool animalChanged = animalWatch.changed();
-  const bool descriptionChanged = descriptionWatch.changed();
-  std::fclose(animal.file);
-  if (description.file != nullptr) std::fclose(description.file);
-  // A change explains a failed reading better than the failure it made.
-  if (animalChanged) return {kExitCannotRead, InputFault::Changed, animalPath};
-  if (descriptionChanged) return {kExitCannotRead, InputFault::Changed, descriptionPath};
-  if (status.complete()) return {kExitOk};
-  return readFault(status, animalPath, descriptionPath);
+  const bool described = descriptionPath != nullptr && description.fault == InputFault::None;
+  runCheck({animal.bytes.view(), description.bytes.view(), described}, out);
+  return {kExitOk};
 }
 
-RunEnd runArguments(int argc, char** argv, std::FILE* report) {
+RunEnd runArguments(int argc, char** argv, ReportSink& out) {
   if (argc == 2 && argv[1][0] == '-') {
-    printUsage(argv[0], report);
+    printUsage(argv[0], out);
     return {kExitOk};
   }
   // With two or more arguments the first is the animal file even when it
   // begins with '-'; further arguments after the description are not used.
-  return checkFile(argv[1], nullptr, argc >= 3 ? argv[2] : nullptr, report);
+  return checkFile(argv[1], nullptr, argc >= 3 ? argv[2] : nullptr, out);
 }
 
-RunEnd runTypedLine(const TypedLine& line, std::FILE* report) {
+RunEnd runTypedLine(const TypedLine& line, ReportSink& out) {
   if (line.kind == TypedKind::Unreadable)
     return {kExitCannotRead, InputFault::CannotRead, "standard input", line.error};
-  if (line.kind == TypedKind::NotAPath) return refuseTypedLine(line, report);
-  return checkFile(line.path.c_str(), line.quoted ? line.unquoted.c_str() : nullptr, nullptr, report);
+  if (line.kind == TypedKind::NotAPath) return refuseTypedLine(line, out);
+  return checkFile(line.path.c_str(), line.quoted ? line.unquoted.c_str() : nullptr, nullptr, out);
 }
 
 // Names from the command line, the prompt and TMPDIR may hold control
@@ -211,47 +208,24 @@ void printName(std::string_view name, std::FILE* err, bool visible) {
   }
 }
 
-void printReason(int error, std::FILE* err) { std::fprintf(err, ": %s\n", std::strerror(error)); }
-
 void reportInputFault(const RunEnd& end, std::FILE* err, bool visible) {
+  const InputFaultWords words = describeInputFault(end.fault, end.error);
   std::fputs("animal-check: ", err);
-  switch (end.fault) {
-    case InputFault::TooLarge:
-      printName(end.path, err, visible);
-      std::fprintf(err, " is longer than %zu MiB, the limit for an input that is not a regular file\n",
-                   kMaxCopiedInputMiB);
-      return;
-    case InputFault::CannotCopy:
-      std::fputs("could not copy ", err);
-      printName(end.path, err, visible);
-      std::fputs(" to a scratch file in ", err);
-      printName(scratchFolder(), err, visible);
-      break;
-    case InputFault::Changed:
-      printName(end.path, err, visible);
-      std::fputs(" changed while it was being read\n", err);
-      return;
-    case InputFault::CannotRewind:
-      std::fputs("could not go back to the start of ", err);
-      printName(end.path, err, visible);
-      break;
-    default:
-      std::fputs("could not read ", err);
-      printName(end.path, err, visible);
-      break;
-  }
-  printReason(end.error, err);
+  std::fputs(words.lead, err);
+  printName(end.path, err, visible);
+  std::fputs(words.tail, err);
+  if (words.reason != nullptr) std::fprintf(err, ": %s", words.reason);
+  std::fputc('\n', err);
 }
 
 void reportWriteFailure(int error, std::FILE* err) {
   std::fprintf(err, "animal-check: could not write the report: %s\n", describeWriteError(error));
 }
 
-// A report that did not reach its reader must not end as a success; the
-// input fault, if any, is told after it either way.
-int finishRun(ReportStream& report, const RunEnd& end, StandardStreams streams) {
+// A report that did not reach its reader must not end as a success.
+int finishRun(const RunEnd& end, StandardStreams streams) {
   int status = end.status;
-  if (!closeReportStream(report)) {
+  if (std::fflush(streams.out) != 0 || std::ferror(streams.out) != 0) {
     reportWriteFailure(errno, streams.err);
     status = kExitCannotWrite;
   }
@@ -262,9 +236,9 @@ int finishRun(ReportStream& report, const RunEnd& end, StandardStreams streams) 
 }  // namespace
 
 int runCommandLine(int argc, char** argv, StandardStreams streams) {
-  // The typed line is read before the report's pipe or any file is opened:
-  // with standard input closed, a descriptor opened first would take its
-  // number and be read in its place.
+  // The typed line is read before any file is opened: with standard input
+  // closed, a descriptor opened first would take its number and be read in
+  // its place.
   const bool prompted = argc < 2;
   TypedLine typed;
   if (prompted) {
@@ -274,13 +248,8 @@ int runCommandLine(int argc, char** argv, StandardStreams streams) {
     }
     readTypedLine(typed, streams.in);
   }
-  ReportStream report;
-  if (!openReportStream(report, streams.out, isTerminal(streams.out))) {
-    const int error = errno;
-    std::fputs("animal-check: could not start the report for the terminal", streams.err);
-    printReason(error, streams.err);
-    return kExitCannotWrite;
-  }
-  const RunEnd end = prompted ? runTypedLine(typed, report.stream()) : runArguments(argc, argv, report.stream());
-  return finishRun(report, end, streams);
+  ReportSink out(streams.out, isTerminal(streams.out));
+  const RunEnd end = prompted ? runTypedLine(typed, out) : runArguments(argc, argv, out);
+  out.finish();
+  return finishRun(end, streams);
 }

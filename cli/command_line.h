@@ -1,13 +1,7 @@
 // The command line around the check: arguments, usage text, prompt, opening.
 #pragma once
 
-#include <cstdio>
-
-struct StandardStreams {
-  std::FILE* in;   // read only for the prompted path
-  std::FILE* out;  // the whole report
-  std::FILE* err;  // only for inputs and output that failed, with the reason
-};
+#include "io/platform.h"
 
 // Few statuses, each with one remedy: 0 the report (or the usage text) is
 // complete; 1 an input could not be used, whatever the cause (the message on
@@ -16,7 +10,8 @@ struct StandardStreams {
 // that was lost matters more than why it stopped.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitCannotOpen = 1;
-// An input opened but could not be read, rewound or copied, or was too large.
+// An input opened but could not be read, was too large, or changed while it
+// was read; no report is written then, only the message.
 inline constexpr int kExitCannotRead = 1;
 inline constexpr int kExitCannotWrite = 2;
 

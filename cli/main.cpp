@@ -2,7 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/own_console.h"
-#include "cli/platform.h"
+#include "io/platform.h"
 
 int main(int argc, char** argv) {
   prepareProcess();

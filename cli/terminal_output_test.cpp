@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/visible_text.h"
+#include "io/visible_text.h"
 #include "support/checker_process.h"
 #include "support/temp_stream.h"
 

@@ -1,41 +1,37 @@
 #include "findings_agreement.h"
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "check/run_sequence.h"
-#include "lint/file_findings.h"
+#include "findings/finding_log.h"
 
 namespace {
 
-std::string plainReport(std::FILE* animalFile, std::FILE* description) {
-  char* bytes = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&bytes, &size);
-  if (out == nullptr || std::fseek(animalFile, 0, SEEK_SET) != 0 ||
-      (description != nullptr && std::fseek(description, 0, SEEK_SET) != 0)) {
-    std::abort();
-  }
-  auto record = std::make_unique<CheckRecord>();
-  runCheck(*record, animalFile, description, out);
-  std::fclose(out);
-  std::string report(bytes, size);
-  std::free(bytes);
-  return report;
-}
+struct PlainReport : CheckSink {
+  std::string text;
+  void report(std::string_view bytes) override { text.append(bytes); }
+};
 
 }  // namespace
 
-void checkFindingsAgree(std::FILE* animalFile, std::FILE* description) {
-  const std::string report = plainReport(animalFile, description);
-  const FileFindings found = checkWithFindings(animalFile, description);
-  if (!found.complete || found.report != report) std::abort();
+void checkFindingsAgree(const CheckInputs& inputs) {
+  PlainReport plain;
+  runCheck(inputs, plain);
+  FindingLog log(FindingLog::kEveryFinding, true);
+  runCheck(inputs, log);
+  const std::string& report = plain.text;
+  if (log.reportText != report) std::abort();
   // The report opens with an empty line; every line after it up to the
   // description's header is a finding.
   std::string printed = "\n";
-  for (const FileFinding& finding : found.findings) {
-    if (findingKind(finding.id).severity != Severity::Note) printed += finding.reportText;
+  FixedText<511> message;
+  for (const LoggedFinding& finding : log.findings) {
+    const Severity severity = findingKind(finding.id).severity;
+    if (severity == Severity::Note) continue;
+    formatFindingMessage(finding, message);
+    const std::string line = std::string(severityPrefix(severity)) + std::string(message.view()) + "\n";
+    if (finding.reportStart != printed.size() || finding.reportEnd != printed.size() + line.size()) std::abort();
+    printed += line;
   }
   if (report.compare(0, printed.size(), printed) != 0) std::abort();
   const std::size_t headerEnd = report.find('\n', printed.size());

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The reader's blocks are 64 KiB; the padded copy puts the boundary this far
-// into the input, where the fuzzer can move newlines, NULs and long lines
-// across it.
-constexpr std::size_t kBlockBoundary = 64 * 1024;
-constexpr std::size_t kBoundaryIntoInput = 128;
-
 // A disagreement is a finding like a crash; the message says which one.
 [[noreturn]] void disagree(const char* what, std::string_view line) {
   std::fprintf(stderr, "line readers disagree: %s on the line \"%.*s\"\n", what, static_cast<int>(line.size()),
@@ -41,21 +35,22 @@ NOT_COVERED void requireSplitAsPlain(const LineTokens& tokens, bool handled, std
   }
 }
 
-// As in the harness: fmemopen refuses zero bytes, /dev/null reads as empty.
+// glibc refuses fmemopen on zero bytes; /dev/null reads as empty.
 std::FILE* openBytes(std::string& bytes) {
   if (bytes.empty()) return std::fopen("/dev/null", "r");
   return fmemopen(bytes.data(), bytes.size(), "r");
 }
 
-// Both readers walk the same bytes in step, each through a stream of its own;
-// each piece is split where each reader holds it. The plain rules are
-// checked once, on the bytes as they are: the padded copy adds nothing there.
-void compareReaders(std::string& bytes, bool checkRules) {
-  std::FILE* plainFile = openBytes(bytes);
-  std::FILE* blockFile = openBytes(bytes);
-  if (plainFile == nullptr || blockFile == nullptr) std::abort();
+}  // namespace
+
+// Both readers walk the same bytes in step, the reference one through a
+// stream with fgets; each piece is split where the reader holds it.
+void checkReadersAgree(std::string_view bytes) {
+  std::string copy(bytes);
+  std::FILE* plainFile = openBytes(copy);
+  if (plainFile == nullptr) std::abort();
   {
-    LineReader reader(blockFile);
+    LineReader reader(bytes);
     LineTokens block;
     std::string plain;
     std::string_view text;
@@ -69,7 +64,7 @@ void compareReaders(std::string& bytes, bool checkRules) {
       // word at a time with the bytes after it, as the passes split it.
       const bool handled = splitKey(block, text);
       if (handled) splitValue(block);
-      if (checkRules) requireSplitAsPlain(block, handled, plain);
+      requireSplitAsPlain(block, handled, plain);
       // The passes split a line that opens "v = " without splitKey's scans.
       if (splitPairOpening(block, text) != plain.starts_with("v = ")) disagree("whether a pair line opens", plain);
       if (plain.starts_with("v = ")) {
@@ -79,27 +74,4 @@ void compareReaders(std::string& bytes, bool checkRules) {
     }
   }
   std::fclose(plainFile);
-  std::fclose(blockFile);
-}
-
-NOT_COVERED unsigned byteSum(std::string_view bytes) {
-  unsigned sum = 0;
-  for (const char c : bytes) sum += static_cast<unsigned char>(c);
-  return sum;
-}
-
-}  // namespace
-
-void checkReadersAgree(std::string_view bytes) {
-  std::string plain(bytes);
-  compareReaders(plain, true);
-  // The padding is one comment line, which both readers cut into the fewest
-  // pieces, each ignored at its first character. That is still some 330
-  // pieces, more than most inputs hold, so one input in eight gets the padded
-  // copy; the fuzzer keeps those that reach new branches at the boundary.
-  if (byteSum(bytes) % 8 != 0) return;
-  std::string padded(kBlockBoundary - kBoundaryIntoInput - 1, ';');
-  padded.push_back('\n');
-  padded.append(bytes);
-  compareReaders(padded, false);
 }

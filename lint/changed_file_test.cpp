@@ -1,8 +1,8 @@
 // A file that changes while animal-lint reads it, as an editor's save or a
 // sync tool would change it: the linter refuses it as the command line does,
 // rather than report findings of neither version, and checks the others.
-// A shim preloaded into the built program changes the file at the moment
-// the check goes back to its start.
+// A shim preloaded into the built program changes the file right after its
+// first read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,8 +21,8 @@ TEST_F(ChangedFile, FileThatChangesWhileItIsReadIsRefusedAndTheRestChecked) {
     SCOPED_TRACE(how);
     write(dir_ + "/pack/a.uca", animal);
     write(dir_ + "/pack/b.uca", animal);
-    const int status = bash(std::string("CHANGE_ON_REWIND=\"$D/pack/a.uca\" CHANGE_HOW=") + how + " LD_PRELOAD='" +
-                            CHANGE_ON_REWIND_LIBRARY + "' '" + ANIMAL_LINT_EXE + "' --format=json pack > out 2> err");
+    const int status = bash(std::string("CHANGE_WHILE_READ=\"$D/pack/a.uca\" CHANGE_HOW=") + how + " LD_PRELOAD='" +
+                            CHANGE_WHILE_READ_LIBRARY + "' '" + ANIMAL_LINT_EXE + "' --format=json pack > out 2> err");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(slurp(dir_ + "/err"), "animal-lint: pack/a.uca changed while it was being read\n");
     const std::string out = slurp(dir_ + "/out");

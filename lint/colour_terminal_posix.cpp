@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/platform.h"
+#include "io/platform.h"
 
 // As gcc decides: a terminal that names itself dumb, or no kind at all,
 // shows the sequences as text.

@@ -12,16 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "check/run_sequence.h"
 #include "findings/near_misses.h"
 #include "support/temp_stream.h"
 
 namespace {
 
-FileFindings findingsOf(const std::string& animal) {
-  TempStream input(animal);
-  return checkWithFindings(input.get(), nullptr);
-}
+FileFindings findingsOf(const std::string& animal) { return checkWithFindings(animal); }
 
 // The lines of the finding with code, or {-1} when there is none.
 std::vector<std::int32_t> linesOf(const FileFindings& found, std::string_view code) {
@@ -117,9 +113,9 @@ std::vector<std::string> reportFindingLines(const std::string& report) {
   return lines;
 }
 
-// On every golden case the logged errors and warnings are the report's, in
-// its order, each with the bytes it printed and the message without its
-// prefix; the notes come after them.
+// On every golden case the kept errors and warnings are the report's, in
+// its order, each with the message it printed without its prefix; the
+// notes come after them.
 TEST(FileFindings, ErrorsAndWarningsAreExactlyTheReports) {
   for (const char* dir : {ANIMAL_CHECK_GOLDEN_DIR, ANIMAL_CHECK_EXAMPLES_DIR}) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -127,8 +123,6 @@ TEST(FileFindings, ErrorsAndWarningsAreExactlyTheReports) {
       std::ifstream file(entry.path(), std::ios::binary);
       const std::string animal((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
       const FileFindings found = findingsOf(animal);
-      ASSERT_TRUE(found.complete);
-      EXPECT_EQ(found.report, checkOutput(animal)) << entry.path();
       std::vector<std::string> logged;
       bool notesBegun = false;
       for (const FileFinding& finding : found.findings) {
@@ -138,20 +132,19 @@ TEST(FileFindings, ErrorsAndWarningsAreExactlyTheReports) {
           continue;
         }
         EXPECT_FALSE(notesBegun) << entry.path();
-        logged.push_back(finding.reportText);
-        EXPECT_EQ(std::string(severityPrefix(severity)) + finding.message + "\n", finding.reportText);
+        logged.push_back(std::string(severityPrefix(severity)) + finding.message + "\n");
       }
-      EXPECT_EQ(logged, reportFindingLines(found.report)) << entry.path();
+      EXPECT_EQ(logged, reportFindingLines(checkOutput(animal))) << entry.path();
     }
   }
 }
 
-// A file with more findings than a first log holds still has each of them.
-TEST(FileFindings, LogGrowsToHoldEveryFinding) {
+// A file of thousands of findings has each of them.
+TEST(FileFindings, EveryFindingIsKept) {
   std::string animal = "[cSuitableObjects]\n";
   for (int i = 0; i < 3000; ++i) animal += "v=1\n";
   const FileFindings found = findingsOf(animal);
-  EXPECT_EQ(found.findings.size(), reportFindingLines(found.report).size());
+  EXPECT_EQ(found.findings.size(), reportFindingLines(checkOutput(animal)).size());
   std::vector<std::int32_t> pairLines;
   for (const FileFinding& finding : found.findings) {
     if (finding.id == FindingId::PairNoSpaceAfterEquals) pairLines.push_back(finding.lines.at(0));
@@ -305,22 +298,6 @@ TEST(FileFindings, ANearMissOnEveryLineIsNotedAndLinkedInLinearTime) {
   std::vector<std::int32_t> every(kLines);
   for (std::int32_t i = 0; i < kLines; ++i) every[i] = i + 1;
   EXPECT_EQ(linesOf(found, "missing-family"), every);
-}
-
-// Notes fill a log as findings do: a full one says so and keeps what fitted.
-TEST(FileFindings, NotesStopAtTheLogsCapacity) {
-  std::string animal;
-  for (int i = 0; i < 40; ++i) animal += "V = 1\n";
-  TempStream input(animal);
-  TempStream out;
-  CheckRecord record;
-  LoggedFinding findings[24];
-  std::int32_t lines[96];
-  EvidenceLine evidence[24];
-  FindingLog log{findings, 24, 0, lines, 96, 0, evidence, 24, 0, false};
-  runCheck(record, input.get(), nullptr, out.get(), RunOptions{&log});
-  EXPECT_EQ(log.findingCount, 24u);
-  EXPECT_TRUE(log.overflowed);
 }
 
 }  // namespace

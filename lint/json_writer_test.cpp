@@ -18,8 +18,7 @@ TEST(JsonText, QuotesBackslashesAndControlsAreEscaped) {
 
 std::string written(const std::string& animal, TextEncoding encoding, std::string_view path,
                     std::string_view description) {
-  TempStream input(animal);
-  const FileFindings findings = checkWithFindings(input.get(), nullptr);
+  const FileFindings findings = checkWithFindings(animal);
   const std::filesystem::path animalPath(path);
   return capture([&](std::FILE* out) {
     auto writer = makeJsonWriter(out);

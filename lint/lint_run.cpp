@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "cli/platform.h"
-#include "cli/visible_text.h"
+#include "io/platform.h"
+#include "io/visible_text.h"
 #include "lint/colour_terminal.h"
 #include "lint/explain.h"
 #include "lint/file_discovery.h"
@@ -100,9 +100,8 @@ bool reachesFailLevel(const LintTotals& totals, Severity failOn) {
 int checkPaths(const LintOptions& options, StandardStreams streams) {
   const std::unique_ptr<FindingsWriter> writer = makeWriter(options, streams.out);
   LintTotals totals;
-  FindingsChecker checker;
   for (const LintTarget& target : findLintTargets(options.paths)) {
-    const TargetResult result = checkTarget(target, checker);
+    const TargetResult result = checkTarget(target);
     if (!result.trouble.empty()) {
       complain(streams.err, result.trouble);
       writer->noteTrouble(target.shown, target.animal, result.trouble);

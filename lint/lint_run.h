@@ -2,7 +2,7 @@
 // the form asked for, and the exit status.
 #pragma once
 
-#include "cli/command_line.h"
+#include "io/platform.h"
 
 // Each status has one meaning for a script: 0 nothing reached the fail
 // level (--fail-on); 1 something did; 2 the run itself went wrong: a usage

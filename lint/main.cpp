@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "cli/platform.h"
+#include "io/platform.h"
 #include "lint/lint_run.h"
 
 int main(int argc, char** argv) {

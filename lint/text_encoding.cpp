@@ -122,19 +122,11 @@ TextEncoding encodingOfText(std::string_view bytes) {
   return check.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
-FileTraits readFileTraits(std::FILE* file) {
+FileTraits fileTraitsOf(std::string_view bytes) {
   FileTraits traits;
-  if (std::fseek(file, 0, SEEK_SET) != 0) return traits;
-  Utf8Check check;
-  char block[16384];
-  char last = '\n';
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
-    check.feed({block, got});
-    for (std::size_t i = 0; i < got; ++i) traits.lines += block[i] == '\n' ? 1 : 0;
-    last = block[got - 1];
-  }
-  if (last != '\n') ++traits.lines;
-  if (std::ferror(file) == 0 && check.valid()) traits.encoding = TextEncoding::Utf8;
+  for (const char c : bytes) traits.lines += c == '\n' ? 1 : 0;
+  if (!bytes.empty() && bytes.back() != '\n') ++traits.lines;
+  traits.encoding = encodingOfText(bytes);
   return traits;
 }
 

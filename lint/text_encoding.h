@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -42,9 +41,8 @@ struct FileTraits {
   std::int32_t lines = 0;
 };
 
-// The traits of file, read from its start to its end; Windows-1252 when a
-// read fails, since no byte then proves it is UTF-8.
-FileTraits readFileTraits(std::FILE* file);
+// The traits of a file's bytes.
+FileTraits fileTraitsOf(std::string_view bytes);
 
 // bytes as UTF-8. Windows-1252 maps 0x80 to 0x9F by its table, and the five
 // bytes it leaves unassigned to U+0081, U+008D, U+008F, U+0090 and U+009D;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/visible_text.h"
+#include "io/visible_text.h"
 
 namespace {
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-FileFindings findingsOf(const std::string& animal) {
-  TempStream input(animal);
-  return checkWithFindings(input.get(), nullptr);
-}
+FileFindings findingsOf(const std::string& animal) { return checkWithFindings(animal); }
 
 // Three findings: one at a line, one at two lines, one at none.
 const char kAnimal[] =

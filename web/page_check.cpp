@@ -2,12 +2,10 @@
 //
 // The script copies the animal file and the description into buffers it
 // allocates in the module, calls pageCheck, and reads the findings from the
-// PageResult it gets back and the report's lines from pageReportLines. All
-// stay valid until the next check, which frees them. The record is a
-// static: it is a few kilobytes, too much for the module's small stack.
+// PageResult it gets back, the report's lines from pageReportLines and the
+// exhibit from pageExhibit. All stay valid until the next check, which
+// frees them.
 #include "page_check.h"
-
-#include <sys/types.h>
 
 #include <algorithm>
 #include <array>
@@ -19,18 +17,15 @@
 #include <string_view>
 #include <vector>
 
-#include "base/check_record.h"
-#include "check/run_sequence.h"
+#include "check/check.h"
 #include "exhibit/catalog.h"
 #include "findings/explanations.h"
 #include "findings/finding_log.h"
-#include "findings/finding_log_storage.h"
 #include "report/exhibit_plan.h"
 #include "report_store.h"
 
 namespace {
 
-CheckRecord record;
 PageResult result;
 ReportStore report;
 PageSlice slice;
@@ -39,42 +34,9 @@ std::vector<PageFinding> pageFindings;
 std::vector<std::int32_t> pageLines;
 std::string pageTexts;
 
-// A stream that reads exactly size bytes from data. Some C libraries refuse
-// a memory stream of size 0; an empty file must still be checked, and a
-// stream opened for update on one spare byte starts out empty.
-std::FILE* openBytes(const char* data, std::uint32_t size) {
-  if (size > 0) return fmemopen(const_cast<char*>(data), size, "r");
-  std::FILE* empty = fmemopen(nullptr, 0, "r");
-  if (empty != nullptr) return empty;
-  static char spare[1];
-  return fmemopen(spare, sizeof spare, "w+");
-}
-
 void releaseResult() {
   result = PageResult{};
   report.clear();
-}
-
-// The report is written into the store; the stream's position is the
-// store's size, which the findings' places in the report are read from.
-ssize_t writeReport(void* store, const char* data, std::size_t size) {
-  static_cast<ReportStore*>(store)->append(data, size);
-  return static_cast<ssize_t>(size);
-}
-
-int tellReport(void* store, off_t* offset, int whence) {
-  if (whence != SEEK_CUR || *offset != 0) return -1;
-  *offset = static_cast<off_t>(static_cast<ReportStore*>(store)->size());
-  return 0;
-}
-
-std::FILE* openReport() {
-  report.clear();
-  std::FILE* out = fopencookie(&report, "w", cookie_io_functions_t{nullptr, writeReport, tellReport, nullptr});
-  // Handed on in large writes rather than the C library's kilobyte.
-  static char buffer[64 * 1024];
-  if (out != nullptr) std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
-  return out;
 }
 
 std::uint32_t addText(std::string_view text) {
@@ -85,16 +47,17 @@ std::uint32_t addText(std::string_view text) {
 
 void copyFindings(const FindingLog& log) {
   pageFindings.clear();
-  pageLines.assign(log.lines, log.lines + log.lineCount);
+  pageLines.assign(log.lines.begin(), log.lines.end());
   pageTexts.clear();
   auto message = std::make_unique<FixedText<511>>();
-  for (std::uint32_t i = 0; i < log.findingCount; ++i) {
-    const LoggedFinding& logged = log.findings[i];
+  for (const LoggedFinding& logged : log.findings) {
     formatFindingMessage(logged, *message);
     PageFinding finding;
     finding.kind = static_cast<std::int32_t>(logged.id);
-    finding.reportStart = logged.reportStart;
-    finding.reportEnd = logged.reportEnd;
+    // A note's place, where the report stood when it was made, is no line.
+    const bool inReport = logged.reportEnd > logged.reportStart;
+    finding.reportStart = inReport ? static_cast<std::uint32_t>(logged.reportStart) : 0;
+    finding.reportEnd = inReport ? static_cast<std::uint32_t>(logged.reportEnd) : 0;
     finding.firstLine = logged.firstLine;
     finding.lineCount = logged.lineCount;
     finding.messageStart = addText(message->view());
@@ -105,44 +68,40 @@ void copyFindings(const FindingLog& log) {
   }
 }
 
-// A first guess at the room the findings need: one for every eighth line
-// that holds something (empty lines draw nothing). A file with more runs
-// again with eight times the room, so that even a file whose every line
-// draws a finding is read at most twice more, and a long file of few
-// findings takes little memory; never more than the page lists.
-std::uint32_t firstCapacity(const char* animal, std::uint32_t size) {
-  std::uint32_t filled = 0;
-  for (std::uint32_t i = 0; i < size; ++i) {
-    if (animal[i] == '\n' && i + 1 < size && animal[i + 1] != '\n') ++filled;
-  }
-  return std::min(filled / 8 + 256, kPageListedFindings);
-}
+// The exhibit the summary described, kept for pageExhibit with its names,
+// which the run's record held.
+struct KeptExhibit {
+  ExhibitPlan plan;
+  std::string names;  // every name of the plan, one after another
+};
 
-// One run; false when the log was too small, and the run is made again.
-// A log as large as the page lists is kept as it is: what fitted is the
-// first of the findings, and the rest are counted.
-bool checkOnce(std::FILE* animalFile, std::FILE* descriptionFile, std::uint32_t capacity) {
-  std::FILE* out = openReport();
-  if (out == nullptr || std::fseek(animalFile, 0, SEEK_SET) != 0 ||
-      (descriptionFile != nullptr && std::fseek(descriptionFile, 0, SEEK_SET) != 0)) {
-    if (out != nullptr) std::fclose(out);
-    result.failed = 1;
-    return true;
+KeptExhibit kept;
+
+// The report goes into the store, the first findings the page lists into
+// the log, and the exhibit into kept.
+class PageSink : public FindingLog {
+ public:
+  PageSink() : FindingLog(kPageListedFindings) {}
+  void report(std::string_view bytes) override { ::report.append(bytes.data(), bytes.size()); }
+  void exhibitPlanned(const ExhibitPlan& plan) override {
+    kept.plan = plan;
+    ExhibitPlan& held = kept.plan;
+    std::size_t total = held.plants.name.size() + held.rocks.name.size() + held.rocks.smallName.size();
+    for (std::size_t i = 0; i < held.terrainCount; ++i) total += held.terrains[i].name.size();
+    kept.names.clear();
+    // Room for every name at once: the text never moves, so the views hold.
+    kept.names.reserve(total);
+    const auto keep = [](std::string_view& name) {
+      const std::size_t start = kept.names.size();
+      kept.names.append(name);
+      name = std::string_view(kept.names).substr(start, name.size());
+    };
+    for (std::size_t i = 0; i < held.terrainCount; ++i) keep(held.terrains[i].name);
+    keep(held.plants.name);
+    keep(held.rocks.name);
+    keep(held.rocks.smallName);
   }
-  FindingLogStorage storage(capacity);
-  FindingLog log = storage.log();
-  const bool complete = runCheck(record, animalFile, descriptionFile, out, RunOptions{&log}).complete();
-  std::fclose(out);
-  if (complete && log.overflowed && capacity < kPageListedFindings) return false;
-  result.failed = complete ? 0 : 1;
-  result.reportLines = report.lineCount();
-  result.reportUtf8 = report.isUtf8() ? 1 : 0;
-  result.errors = log.made[static_cast<std::size_t>(Severity::Error)];
-  result.warnings = log.made[static_cast<std::size_t>(Severity::Warning)];
-  result.notes = log.made[static_cast<std::size_t>(Severity::Note)];
-  copyFindings(log);
-  return true;
-}
+};
 
 void appendJsonString(std::string& json, std::string_view text) {
   json += '"';
@@ -182,17 +141,14 @@ std::string_view categoryName(ObjectCategory category) {
 extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, const char* description,
                                  std::uint32_t descriptionSize, int hasDescription) {
   releaseResult();
-  std::FILE* animalFile = openBytes(animal, animalSize);
-  std::FILE* descriptionFile = hasDescription != 0 ? openBytes(description, descriptionSize) : nullptr;
-  if (animalFile == nullptr || (hasDescription != 0 && descriptionFile == nullptr)) {
-    result.failed = 1;
-  } else {
-    for (std::uint32_t capacity = firstCapacity(animal, animalSize); !checkOnce(animalFile, descriptionFile, capacity);
-         capacity = std::min(capacity * 8, kPageListedFindings)) {
-    }
-  }
-  if (animalFile != nullptr) std::fclose(animalFile);
-  if (descriptionFile != nullptr) std::fclose(descriptionFile);
+  PageSink sink;
+  runCheck({{animal, animalSize}, {description, descriptionSize}, hasDescription != 0}, sink);
+  result.reportLines = report.lineCount();
+  result.reportUtf8 = report.isUtf8() ? 1 : 0;
+  result.errors = static_cast<std::uint32_t>(sink.made[static_cast<std::size_t>(Severity::Error)]);
+  result.warnings = static_cast<std::uint32_t>(sink.made[static_cast<std::size_t>(Severity::Warning)]);
+  result.notes = static_cast<std::uint32_t>(sink.made[static_cast<std::size_t>(Severity::Note)]);
+  copyFindings(sink);
   result.findings = pageFindings.data();
   result.findingCount = static_cast<std::uint32_t>(pageFindings.size());
   result.lines = pageLines.data();
@@ -306,13 +262,12 @@ PageText pageText(std::string_view name) { return {name.data(), static_cast<std:
 }  // namespace
 
 extern "C" const PageExhibit* pageExhibit() {
-  // The plan's names point into the record, which stays until the next check.
-  const ExhibitPlan plan = computeExhibitPlan(record);
+  const ExhibitPlan& plan = kept.plan;
   for (std::size_t i = 0; i < plan.terrainCount; ++i) {
     exhibitTerrains[i] = {plan.terrains[i].squares, pageText(plan.terrains[i].name)};
   }
   exhibit = PageExhibit{
-      .summaryPrinted = result.failed == 0 ? 1 : 0,
+      .summaryPrinted = 1,
       .animals = plan.animals,
       .squares = plan.squares,
       .terrainLiked = plan.terrainLiked ? 1 : 0,

@@ -32,7 +32,7 @@ struct PageResult {
   std::uint32_t lineCount = 0;
   char* texts = nullptr;  // the findings' messages and suggestions
   std::uint32_t textsSize = 0;
-  std::int32_t failed = 0;  // 1 when a stream could not be opened or a read failed
+  std::int32_t failed = 0;  // always 0: a check of bytes in memory cannot fail
   // Every finding of the check, listed or not, by severity.
   std::uint32_t errors = 0;
   std::uint32_t warnings = 0;

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -183,37 +182,17 @@ struct ItemTally {
   ListText otherItemsList;
 };
 
-struct FindingLog;
-
-// Which input stopped the run: a read or rewind that failed after the file
-// was open. The run ends there rather than report lines it never read.
-enum class ReadFault { None, AnimalRead, AnimalRewind, DescriptionRead };
-
-// How a run ended: complete, or stopped by a read or rewind that failed.
-struct RunStatus {
-  ReadFault fault = ReadFault::None;
-  int error = 0;  // the errno of the failed read or rewind
-  bool complete() const { return fault == ReadFault::None; }
-};
-
-// Records the first fault of a run; later steps do not run after it.
-inline void noteReadFault(RunStatus& status, ReadFault fault, int error) {
-  status.fault = fault;
-  status.error = error;
-}
-
-// What the description excerpt reads and counts.
+// What the description excerpt counts.
 struct ReportScratch {
-  // The description is read through a window of 79 characters; it may hold NUL bytes.
-  std::array<char, 80> excerptWindow{};
   std::int32_t paragraphCount = 0;
 };
 
+class CheckOutput;
+
 struct CheckRecord {
-  // Where the steps log each finding with its lines (findings/finding_log.h);
-  // null when nothing is logged, as for the command line.
-  FindingLog* findings = nullptr;
-  RunStatus status;
+  // What the run writes to (findings/check_output.h), for the steps that
+  // note evidence where they print nothing.
+  CheckOutput* output = nullptr;
   LineTokens line;
   IdentitySettings identity;
   FileStructure structure;

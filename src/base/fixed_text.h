@@ -111,11 +111,15 @@ class FixedText {
 
   // Appends printf-style output, cut at the capacity like every other write.
   __attribute__((format(printf, 2, 3))) void appendFormat(const char* format, ...) {
-    const std::size_t room = MaxLength + 1 - length_;
     std::va_list args;
     va_start(args, format);
-    const int written = std::vsnprintf(data_.data() + length_, room, format, args);
+    appendFormatList(format, args);
     va_end(args);
+  }
+
+  void appendFormatList(const char* format, std::va_list args) {
+    const std::size_t room = MaxLength + 1 - length_;
+    const int written = std::vsnprintf(data_.data() + length_, room, format, args);
     if (written < 0) {
       data_[length_] = '\0';
       return;

@@ -3,8 +3,7 @@
 // Both passes read the file through a LineReader and split each line with
 // splitKey and splitValue, so they see exactly the same lines: pieces of at
 // most 199 characters, each split into a key, a value of at most 8
-// characters, and the positions the second pass needs. A line is split where
-// it lies in the reader's block, without a copy of its own.
+// characters, and the positions the second pass needs.
 //
 // What runs for every line is defined in this header so that the passes'
 // loops can inline it: on a typical line a call costs as much as the work.
@@ -14,54 +13,56 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "base/characters.h"
 #include "base/check_record.h"
 
-// Reads a file in large blocks and hands out the pieces a reading with fgets
+// Hands out the pieces of the bytes of a file that a reading with fgets
 // into a 200-byte buffer would give: the unread bytes up to and including
 // the next newline, but never more than 199 of them, cut at a NUL byte, then
-// trimmed of one newline and one carriage return. An fgets call per line
-// cost as much as the whole check of a typical line, so the reader cuts the
-// lines out of its block itself. It reads ahead: once a file is read through
-// a LineReader, nothing else may read it until it is rewound.
+// trimmed of one newline and one carriage return. Each piece is copied into
+// a buffer of the reader's own, with a NUL after it, so that the scans of
+// splitKey and splitValue need no test for the end and may read a word past
+// any character.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* file) : file_(file) {}
+  explicit LineReader(std::string_view bytes) : bytes_(bytes), nul_(findNul(0)) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
   // The next piece as fgets would give it: cut at a NUL byte, then
   // trimmed. The text stays in place until the next call, and a NUL byte
-  // stands right after it, as after a string fgets gives, so that the
-  // scans of splitKey need no test for the end. The 8 bytes from any
-  // character of the text or its NUL may be read, as splitValue reads the
-  // value. False at the end of the file or on a read error.
+  // stands right after it, as after a string fgets gives. The 8 bytes from
+  // any character of the text or its NUL may be read, as splitValue reads
+  // the value. False after the last piece.
   bool readLine(std::string_view& text) {
-    // The byte under the last text's NUL may begin this piece.
-    block_[terminatorAt_] = coveredByte_;
-    std::size_t start = 0;
-    std::size_t textEnd = 0;
+    if (next_ >= bytes_.size()) return false;
+    const std::size_t start = next_;
+    const std::size_t limit = std::min(bytes_.size() - start, kPieceLength);
+    std::size_t end = start + limit;
     std::int32_t endsLine = 0;
-    if (!nextPiece(start, textEnd, endsLine)) return false;
+    if (const void* newline = std::memchr(bytes_.data() + start, '\n', limit)) {
+      end = static_cast<std::size_t>(static_cast<const char*>(newline) - bytes_.data());
+      endsLine = 1;
+    }
+    next_ = end + static_cast<std::size_t>(endsLine);
     // The pieces of a long line share its number; the piece after a line
     // feed starts the next one.
     lineNumber_ += startsLine_;
     startsLine_ = endsLine;
     // A NUL byte ends the text, as it ends the string fgets gives; then one
     // carriage return goes, the newline being gone already.
-    if (nul_ < textEnd) {
-      textEnd = nul_;
-      nul_ = findNul(begin_);
+    if (nul_ < end) {
+      end = nul_;
+      nul_ = findNul(next_);
     }
-    if (textEnd > start && block_[textEnd - 1] == '\r') --textEnd;
-    terminatorAt_ = textEnd;
-    coveredByte_ = block_[textEnd];
-    block_[textEnd] = '\0';
-    text = {block_.data() + start, textEnd - start};
+    if (end > start && bytes_[end - 1] == '\r') --end;
+    const std::size_t length = end - start;
+    std::memcpy(piece_.data(), bytes_.data() + start, length);
+    piece_[length] = '\0';
+    text = {piece_.data(), length};
     return true;
   }
 
@@ -69,63 +70,25 @@ class LineReader {
   // 1 as an editor counts it; 0 before the first piece.
   std::int32_t lineNumber() const { return lineNumber_; }
 
-  // Whether the reading ended on a read error rather than the file's end,
-  // and the errno it left.
-  bool failed() const { return failed_; }
-  int error() const { return error_; }
-
  private:
   // The most an fgets with a 200-byte buffer reads in one call.
   static constexpr std::size_t kPieceLength = LineText::kMaxLength;
-  static constexpr std::size_t kBlockSize = 64 * 1024;
-  // The bytes after the last one read: the NUL after a last piece without a
-  // newline and the rest of a word read from that NUL.
+  // The bytes after a piece's NUL that a word read from it may cover.
   static constexpr std::size_t kSlack = sizeof(std::uint64_t);
 
-  // Takes the unread bytes up to and including the next newline, but never
-  // more than 199: what one fgets call would read. At the end of the file
-  // the last bytes form a piece without a newline. The piece is
-  // block_[start, textEnd) and its newline, if any; endsLine is 1 when it
-  // had one.
-  bool nextPiece(std::size_t& start, std::size_t& textEnd, std::int32_t& endsLine) {
-    for (;;) {
-      start = begin_;
-      const char* unread = block_.data() + begin_;
-      const std::size_t limit = std::min(end_ - begin_, kPieceLength);
-      if (const void* newline = std::memchr(unread, '\n', limit)) {
-        textEnd = static_cast<std::size_t>(static_cast<const char*>(newline) - block_.data());
-        begin_ = textEnd + 1;
-        endsLine = 1;
-        return true;
-      }
-      if (limit == kPieceLength || (atEnd_ && limit > 0)) {
-        begin_ += limit;
-        textEnd = begin_;
-        endsLine = 0;
-        return true;
-      }
-      if (atEnd_ || !refill()) return false;
-    }
+  // The first NUL byte at or after from, or the end of the bytes.
+  std::size_t findNul(std::size_t from) const {
+    if (from >= bytes_.size()) return bytes_.size();
+    const void* nul = std::memchr(bytes_.data() + from, '\0', bytes_.size() - from);
+    return nul == nullptr ? bytes_.size() : static_cast<std::size_t>(static_cast<const char*>(nul) - bytes_.data());
   }
 
-  std::size_t findNul(std::size_t from) const;
-  bool refill();
-
-  std::FILE* file_;
-  std::size_t begin_ = 0;  // the unread bytes are block_[begin_, end_)
-  std::size_t end_ = 0;
-  std::size_t nul_ = 0;  // the first NUL byte at or after begin_, or end_
-  bool atEnd_ = false;   // the file has no more bytes
-  bool failed_ = false;  // a read failed: no more pieces are handed out
-  int error_ = 0;        // errno of that read
+  std::string_view bytes_;
+  std::size_t next_ = 0;  // the first byte of the next piece
+  std::size_t nul_;       // the first NUL byte at or after next_, or the end
   std::int32_t lineNumber_ = 0;
-  std::int32_t startsLine_ = 1;            // 1 when the next piece begins a new line
-  std::size_t terminatorAt_ = kBlockSize;  // where the NUL after the last text stands
-  char coveredByte_ = '\0';                // the byte it stands on
-  // Left unset but for the kSlack bytes after the bytes read, where the NUL
-  // after a last piece without a newline goes: a small file costs no more
-  // than it fills.
-  std::array<char, kBlockSize + kSlack> block_;
+  std::int32_t startsLine_ = 1;  // 1 when the next piece begins a new line
+  std::array<char, kPieceLength + 1 + kSlack> piece_{};
 };
 
 namespace line_splitting {
@@ -239,4 +202,15 @@ inline void splitValue(LineTokens& tokens) {
 // The text of the current line from pos, which may be its end, to its end.
 inline std::string_view textFrom(const LineTokens& tokens, std::size_t pos) {
   return {tokens.text.data() + pos, tokens.text.size() - pos};
+}
+
+// What is wrong with the form of a 'v' line, split by splitKey and
+// splitValue: such a line counts as neither line of a pair.
+enum class PairLineFault { None, MissingEquals, NoSpaceAfterEquals };
+
+inline PairLineFault pairLineFault(const LineTokens& line) {
+  if (line.charAfterKey != '=') return PairLineFault::MissingEquals;
+  const std::size_t afterEquals = line.afterKeyPos + 1;
+  if (afterEquals >= line.text.size() || !isBlank(line.text[afterEquals])) return PairLineFault::NoSpaceAfterEquals;
+  return PairLineFault::None;
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -117,8 +116,7 @@ TEST(SplitLine, SplitsAsThePlainRules) {
 }
 
 std::vector<std::string> readAllLines(const std::string& bytes) {
-  TempStream file(bytes);
-  LineReader reader(file.get());
+  LineReader reader(bytes);
   std::vector<std::string> lines;
   std::string_view text;
   while (reader.readLine(text)) lines.emplace_back(text);
@@ -164,8 +162,8 @@ TEST(LineReader, NulEndsTheTextOfItsPieceOnly) {
 
 namespace {
 
-// The block reader must give exactly the pieces the plain fgets reading
-// gives, whatever the bytes, also where lines cross the reader's blocks.
+// The reader must give exactly the pieces the plain fgets reading gives,
+// whatever the bytes: long lines, NULs, carriage returns, no last newline.
 TEST(LineReader, GivesThePiecesFgetsGives) {
   std::string bytes;
   unsigned seed = 7;
@@ -182,8 +180,7 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
   for (const std::string& input : {bytes, bytes.substr(0, 65535) + "\n", std::string(65536 + 198, 'y') + "\r",
                                    std::string("ab\nc"), std::string(65536, 'w') + "\nz"}) {
     TempStream plainFile(input);
-    TempStream blockFile(input);
-    LineReader reader(blockFile.get());
+    LineReader reader(input);
     std::string plain;
     std::string_view block;
     std::size_t pieces = 0;
@@ -195,7 +192,7 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       ASSERT_EQ(plain, block) << "piece " << pieces;
       // The splitting relies on the NUL after the text.
       ASSERT_EQ(block.data()[block.size()], '\0') << "piece " << pieces;
-      // A value read a word at a time from the block, next line's bytes and
+      // A value read a word at a time from the piece, bytes past its end and
       // all, is the value copied byte by byte from the plain line.
       const ReferenceSplit plainSplit = referenceSplit(plain);
       LineTokens blockTokens;
@@ -237,8 +234,8 @@ TEST(LineReader, SplitsAPairOpeningAsSplitKeyWould) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    TempStream file(c.line + "\n");
-    LineReader reader(file.get());
+    const std::string bytes = c.line + "\n";
+    LineReader reader(bytes);
     std::string_view text;
     ASSERT_TRUE(reader.readLine(text));
     LineTokens opened;
@@ -259,8 +256,7 @@ TEST(LineReader, SplitsAPairOpeningAsSplitKeyWould) {
 }
 
 std::vector<std::int32_t> lineNumbersOfPieces(const std::string& bytes) {
-  TempStream file(bytes);
-  LineReader reader(file.get());
+  LineReader reader(bytes);
   std::vector<std::int32_t> numbers;
   std::string_view text;
   while (reader.readLine(text)) numbers.push_back(reader.lineNumber());
@@ -288,59 +284,6 @@ TEST(LineReader, NumbersPiecesByTheLineTheyLieOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     EXPECT_EQ(lineNumbersOfPieces(c.bytes), c.numbers);
-  }
-}
-
-TEST(LineReader, ReadErrorIsNotTheEndOfTheFile) {
-  for (const bool failAtOnce : {true, false}) {
-    SCOPED_TRACE(failAtOnce ? "before the first byte" : "after two lines");
-    std::FILE* file = openFailingStream("a\nb\nc\n", {failAtOnce ? 0u : 4u, false});
-    LineReader reader(file);
-    std::vector<std::string> pieces;
-    std::string_view text;
-    while (reader.readLine(text)) pieces.emplace_back(text);
-    EXPECT_TRUE(reader.failed());
-    EXPECT_EQ(reader.error(), EIO);
-    EXPECT_EQ(pieces, failAtOnce ? std::vector<std::string>{} : (std::vector<std::string>{"a", "b"}));
-    std::fclose(file);
-  }
-  TempStream whole("a\nb");
-  LineReader reader(whole.get());
-  std::string_view text;
-  while (reader.readLine(text)) {
-  }
-  EXPECT_FALSE(reader.failed());
-}
-
-// A read error ends the reading where fgets ends it: the lines read whole
-// before it are kept, the unfinished one after them is dropped.
-TEST(LineReader, ReadErrorEndsTheReadingAsFgetsDoes) {
-  using Lines = std::vector<std::string>;
-  struct Case {
-    const char* bytes;
-    Lines lines;
-  };
-  const Case cases[] = {{"abc\ndef", {"abc"}}, {"abc\n", {"abc"}}, {"abc", {}}, {"", {}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    // The bytes come in one read, and every read after it fails, as on a
-    // failing disk.
-    const FailingStreamPlan failsAfterAll{std::strlen(c.bytes), false};
-    std::FILE* plainFile = openFailingStream(c.bytes, failsAfterAll);
-    std::FILE* blockFile = openFailingStream(c.bytes, failsAfterAll);
-    ASSERT_NE(plainFile, nullptr);
-    ASSERT_NE(blockFile, nullptr);
-    Lines plain;
-    std::string line;
-    while (readReferenceLine(plainFile, line)) plain.push_back(line);
-    Lines block;
-    LineReader reader(blockFile);
-    std::string_view text;
-    while (reader.readLine(text)) block.emplace_back(text);
-    EXPECT_EQ(plain, c.lines);
-    EXPECT_EQ(block, c.lines);
-    std::fclose(plainFile);
-    std::fclose(blockFile);
   }
 }
 

@@ -1,45 +1,31 @@
 #include "check/run_sequence.h"
 
-#include <cerrno>
-
-#include "findings/finding_log.h"
+#include "base/check_record.h"
+#include "findings/check_output.h"
 #include "findings/near_misses.h"
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"
 #include "passes/second_findings.h"
 #include "passes/second_pass.h"
 #include "report/description_excerpt.h"
+#include "report/exhibit_plan.h"
 #include "report/summary.h"
 
 namespace {
 
-bool readAll(const CheckRecord& record) { return record.status.complete(); }
-
-// rewind would hide a failure; a file that cannot go back to its start
-// would give the second reading nothing. A successful fseek clears the end
-// of the file, and no read error can be pending here: one ends the run.
-void rewindAnimalFile(CheckRecord& record, std::FILE* animalFile) {
-  if (std::fseek(animalFile, 0, SEEK_SET) != 0) noteReadFault(record.status, ReadFault::AnimalRewind, errno);
+// The names both passes read, for the near-misses.
+NameList namesRead() {
+  NameList names;
+  for (std::size_t i = 0; i < firstPassKeyCount(); ++i) names.add(firstPassKey(i));
+  for (std::size_t i = 0; i < secondPassKeyCount(); ++i) names.add(secondPassKey(i));
+  return names;
 }
 
-// The near-misses of the file just checked, linked to the findings.
-void findNotes(CheckRecord& record, std::FILE* animalFile) {
-  int error = 0;
-  if (!findNearMisses(animalFile, *record.findings, &error)) {
-    noteReadFault(record.status, ReadFault::AnimalRead, error);
-    return;
-  }
-  linkNearMisses(*record.findings);
-}
-
-// The steps in their order; each fault ends the run at once, since findings
-// drawn from a reading that failed part-way would describe a file that
-// does not exist.
-void runSteps(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out) {
+// The steps in their order.
+void runSteps(CheckRecord& record, const CheckInputs& inputs, CheckOutput& out) {
   // Nothing the checks print comes before this empty line.
-  std::fputc('\n', out);
-  runFirstPass(record, animalFile, out);
-  if (!readAll(record)) return;
+  out.write("\n");
+  runFirstPass(record, inputs.animal, out);
   reportFirstPassFindings(record, out);
   settleAnimalCounts(record.identity);
   record.exhibit = computeExhibitSize(record.identity);
@@ -47,23 +33,26 @@ void runSteps(CheckRecord& record, std::FILE* animalFile, std::FILE* description
   // ended on, and with every square left to the best terrain.
   record.pairs.pairPending = false;
   record.terrain.unallocatedSquares = record.exhibit.exhibitSquares;
-  rewindAnimalFile(record, animalFile);
-  if (!readAll(record)) return;
-  runSecondPass(record, animalFile, out);
-  if (!readAll(record)) return;
+  runSecondPass(record, inputs.animal, out);
   reportSecondPassFindings(record, out);
-  printDescription(record, description, out);
-  if (!readAll(record)) return;
-  printSummary(record, out);
-  if (record.findings != nullptr) findNotes(record, animalFile);
+  printDescription(record, inputs.hasDescription ? &inputs.description : nullptr, out);
+  const ExhibitPlan plan = computeExhibitPlan(record);
+  printSummary(record, plan, out);
+  out.sink().exhibitPlanned(plan);
+  if (out.tellsFindings()) findNearMisses(inputs.animal, namesRead(), out);
 }
 
 }  // namespace
 
-RunStatus runCheck(CheckRecord& record, std::FILE* animalFile, std::FILE* description, std::FILE* out,
-                   const RunOptions& options) {
+void runCheckOnRecord(CheckRecord& record, const CheckInputs& inputs, CheckSink& sink) {
+  CheckOutput out(sink);
   record = CheckRecord{};
-  record.findings = options.findings;
-  runSteps(record, animalFile, description, out);
-  return record.status;
+  record.output = &out;
+  runSteps(record, inputs, out);
+  record.output = nullptr;
+}
+
+void runCheck(const CheckInputs& inputs, CheckSink& sink) {
+  CheckRecord record;
+  runCheckOnRecord(record, inputs, sink);
 }

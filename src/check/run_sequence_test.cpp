@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <new>
-#include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "findings/finding_log.h"
-#include "findings/finding_log_storage.h"
 #include "support/temp_stream.h"
 
 // Every allocation through operator new in this test program is counted, so a
@@ -36,15 +36,42 @@ const char kBusyAnimal[] =
     "[cCompatibleTerrain]\nv = 0\nv = 60\nv = 3\nv = 40\nv=1\n"
     "[cSuitableObjects]\nv = 9402\nv = 30\nv = 7011\nv = 50\nv = 9206\nv = 20\nv = 8100\nv = 5\nv = 6062\nv = 1\n";
 
+// A sink of fixed room that keeps the report's first bytes and counts what
+// it is told, allocating nothing itself.
+class FixedSink : public CheckSink {
+ public:
+  explicit FixedSink(bool wantsFindings) : wantsFindings_(wantsFindings) {}
+  bool wantsFindings() const override { return wantsFindings_; }
+  void report(std::string_view bytes) override {
+    const std::size_t n = std::min(bytes.size(), text_.size() - size_);
+    std::memcpy(text_.data() + size_, bytes.data(), n);
+    size_ += n;
+  }
+  void evidence(Evidence, std::int32_t) override { ++told; }
+  void finding(const Finding&) override { ++told; }
+  void findingLine(std::uint32_t, std::int32_t) override { ++told; }
+  std::string_view text() const { return {text_.data(), size_}; }
+  int told = 0;
+
+ private:
+  bool wantsFindings_;
+  std::array<char, 8192> text_{};
+  std::size_t size_ = 0;
+};
+
+// The core allocates nothing, whether it tells findings or only writes the
+// report; the sink decides what its findings cost.
 TEST(RunSequence, WholeRunAllocatesNothing) {
-  TempStream animal(kBusyAnimal);
-  TempStream description("A busy beast.\n\nIt is busy.\n");
-  TempStream out;
-  CheckRecord record;
-  const long before = newCalls.load();
-  runCheck(record, animal.get(), description.get(), out.get());
-  EXPECT_EQ(newCalls.load() - before, 0);
-  EXPECT_NE(out.contents().find("Preferred shelter: Rock Cave."), std::string::npos);
+  const std::string_view description = "A busy beast.\n\nIt is busy.\n";
+  for (const bool wantsFindings : {false, true}) {
+    SCOPED_TRACE(wantsFindings ? "with findings" : "report only");
+    FixedSink sink(wantsFindings);
+    const long before = newCalls.load();
+    runCheck({kBusyAnimal, description, true}, sink);
+    EXPECT_EQ(newCalls.load() - before, 0);
+    EXPECT_NE(sink.text().find("Preferred shelter: Rock Cave."), std::string::npos);
+    EXPECT_EQ(sink.told > 0, wantsFindings);
+  }
 }
 
 TEST(RunSequence, EmptyFileRunsEveryStep) {
@@ -103,99 +130,31 @@ TEST(RunSequence, HugeExhibitWrapsThePlantRockAndElevationCounts) {
   }
 }
 
-// A read or rewind that fails after the file was opened ends the run at
-// the step that met it, with the file and the reason noted, instead of a
-// report of settings the checker never read.
-TEST(RunSequence, ReadFaultEndsTheRunWhereItHappens) {
-  const std::string animal = std::string(kBusyAnimal);
-  const std::string description = "A busy beast.\n\nIt is busy.\n";
-  struct Case {
-    const char* note;
-    FailingStreamPlan animalPlan;
-    FailingStreamPlan descriptionPlan;
-    ReadFault fault;
-    const char* lastText;  // the output ends with this; for the first reading, it is all of it
-  } cases[] = {
-      // Nothing but the opening empty line: no first finding is drawn from half a file.
-      {"first reading", {40, false}, {}, ReadFault::AnimalRead, "\n"},
-      {"rewind",
-       {static_cast<std::size_t>(-1), true},
-       {},
-       ReadFault::AnimalRewind,
-       "*** Warning: There is no [cCompatibleAnimals] section.\n"},
-      {"second reading",
-       {animal.size() + animal.find("[cCompatibleTerrain]"), false},
-       {},
-       ReadFault::AnimalRead,
-       "*** Warning: cSickChance setting is greater than 100.\n"},
-      {"description's first line", {}, {0, false}, ReadFault::DescriptionRead, "Busy Beast description:\n"},
-      {"description's paragraph count", {}, {20, false}, ReadFault::DescriptionRead, "A busy beast.\n"},
-      {"description's second reading, after two paragraphs",
-       {},
-       {description.size() + 20, false},
-       ReadFault::DescriptionRead,
-       "A busy beast.\n"},
-      {"description's rewind", {}, {static_cast<std::size_t>(-1), true}, ReadFault::DescriptionRead, "A busy beast.\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.note);
-    std::FILE* animalFile = openFailingStream(animal, c.animalPlan);
-    std::FILE* descriptionFile = openFailingStream(description, c.descriptionPlan);
-    TempStream out;
-    CheckRecord record;
-    const RunStatus status = runCheck(record, animalFile, descriptionFile, out.get());
-    EXPECT_FALSE(status.complete());
-    EXPECT_EQ(status.fault, c.fault);
-    EXPECT_EQ(status.error, EIO);
-    const std::string report = out.contents();
-    EXPECT_TRUE(report.ends_with(c.lastText)) << report;
-    if (c.fault == ReadFault::AnimalRead && c.animalPlan.failAfter < animal.size()) {
-      EXPECT_EQ(report, c.lastText);
-    }
-    std::fclose(animalFile);
-    std::fclose(descriptionFile);
+// Keeping the findings changes nothing in the report.
+TEST(RunSequence, LoggedFindingsLeaveTheReportAsItIs) {
+  FindingLog log(FindingLog::kEveryFinding, true);
+  runCheck({kBusyAnimal, {}, false}, log);
+  EXPECT_EQ(log.reportText, checkOutput(kBusyAnimal));
+  EXPECT_GT(log.findings.size(), 3u);
+  EXPECT_TRUE(log.listsAll());
+}
+
+// A log that lists only some findings keeps the first ones and still counts
+// every finding, as a log that lists them all does.
+TEST(RunSequence, LogListingFewerCountsEveryFinding) {
+  FindingLog few(2);
+  runCheck({kBusyAnimal, {}, false}, few);
+  FindingLog all;
+  runCheck({kBusyAnimal, {}, false}, all);
+  ASSERT_EQ(few.findings.size(), 2u);
+  EXPECT_FALSE(few.listsAll());
+  EXPECT_EQ(few.made, all.made);
+  EXPECT_EQ(all.made[0] + all.made[1] + all.made[2], all.findings.size());
+  EXPECT_GT(all.made[1], 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(few.findings[i].id, all.findings[i].id);
+    EXPECT_EQ(few.findings[i].reportStart, all.findings[i].reportStart);
   }
-}
-
-// Logging the findings changes nothing in the report, and the log is the
-// front end's own storage: the run still allocates nothing.
-TEST(RunSequence, LoggedFindingsLeaveTheReportAsItIsAndAllocateNothing) {
-  TempStream input(kBusyAnimal);
-  TempStream out;
-  CheckRecord record;
-  FindingLogStorage storage(64);
-  FindingLog log = storage.log();
-  const long before = newCalls.load();
-  EXPECT_TRUE(runCheck(record, input.get(), nullptr, out.get(), RunOptions{&log}).complete());
-  EXPECT_EQ(newCalls.load() - before, 0);
-  EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
-  EXPECT_GT(log.findingCount, 3u);
-  EXPECT_FALSE(log.overflowed);
-}
-
-// A log too small for the findings says so and keeps what fitted.
-TEST(RunSequence, FullLogSaysItOverflowed) {
-  TempStream input(kBusyAnimal);
-  TempStream out;
-  CheckRecord record;
-  LoggedFinding findings[2];
-  std::int32_t lines[4];
-  EvidenceLine evidence[4];
-  FindingLog log{findings, 2, 0, lines, 4, 0, evidence, 4, 0, false};
-  EXPECT_TRUE(runCheck(record, input.get(), nullptr, out.get(), RunOptions{&log}).complete());
-  EXPECT_EQ(log.findingCount, 2u);
-  EXPECT_TRUE(log.overflowed);
-  EXPECT_EQ(out.contents(), checkOutput(kBusyAnimal));
-  // It still counts every finding, as a log with room for all of them does.
-  FindingLogStorage storage(64);
-  FindingLog roomy = storage.log();
-  TempStream again(kBusyAnimal);
-  TempStream againOut;
-  EXPECT_TRUE(runCheck(record, again.get(), nullptr, againOut.get(), RunOptions{&roomy}).complete());
-  ASSERT_FALSE(roomy.overflowed);
-  EXPECT_EQ(log.made, roomy.made);
-  EXPECT_EQ(roomy.made[0] + roomy.made[1] + roomy.made[2], roomy.findingCount);
-  EXPECT_GT(roomy.made[1], 2u);
 }
 
 // The record of one run is used again by the next: nothing the first file
@@ -225,9 +184,9 @@ TEST(RunSequence, RecordUsedAgainGivesTheReportOfAFreshOne) {
 // The paragraph note comes from this run's description alone.
 TEST(RunSequence, RecordUsedAgainCountsParagraphsAfresh) {
   auto run = [](CheckRecord& record, const char* description) {
-    TempStream animal("cName = Lynx\n");
-    TempStream text(description);
-    return capture([&](std::FILE* out) { runCheck(record, animal.get(), text.get(), out); });
+    ReportText report;
+    runCheckOnRecord(record, {"cName = Lynx\n", description, true}, report);
+    return report.text;
   };
   CheckRecord used;
   EXPECT_NE(run(used, "One.\nTwo.\nThree.\n").find("(plus 2 other paragraphs)"), std::string::npos);

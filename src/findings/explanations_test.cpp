@@ -5,19 +5,18 @@
 #include <algorithm>
 #include <string>
 
-#include "lint/file_findings.h"
-#include "support/temp_stream.h"
+#include "check/check.h"
+#include "findings/finding_log.h"
 
 namespace {
 
 FindingId idAt(std::size_t i) { return static_cast<FindingId>(i); }
 
 bool draws(std::string_view animal, FindingId id) {
-  TempStream input(animal);
-  const FileFindings found = checkWithFindings(input.get(), nullptr);
-  EXPECT_TRUE(found.complete);
-  return std::any_of(found.findings.begin(), found.findings.end(),
-                     [id](const FileFinding& finding) { return finding.id == id; });
+  FindingLog log;
+  runCheck({animal, {}, false}, log);
+  return std::any_of(log.findings.begin(), log.findings.end(),
+                     [id](const LoggedFinding& finding) { return finding.id == id; });
 }
 
 // The page, the linter and docs/messages.md show these texts as they are:

@@ -72,6 +72,20 @@ enum class FindingId : std::uint8_t {
   Utf16File,
 };
 
+// Lines the passes note as they meet them, for findings made only after a
+// pass: each kind is gathered into the findings that are about it.
+enum class Evidence : std::uint8_t {
+  EmptySectionHeader,       // a [] header
+  StringsHeader,            // a [f/Characteristics/Strings] header
+  CompatibleTerrainHeader,  // a [cCompatibleTerrain] header
+  SuitableObjectsHeader,    // a [cSuitableObjects] header
+  TalliedTerrain,           // the value line of a terrain pair that was tallied
+  UndefinedWord,            // a line holding "Undefined" after its key
+  FPlayValue,               // a line whose value is fPlay()
+  DuplicateBehavior,        // a repeated fPlaySetProb line and the one before it
+  IgnoredKeeperFood,        // a cKeeperFoodType whose value is not a number
+};
+
 struct FindingKind {
   FindingId id;
   std::string_view code;  // kebab-case, stable

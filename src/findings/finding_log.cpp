@@ -2,144 +2,66 @@
 
 #include <algorithm>
 
-namespace {
+#include "findings/check_output.h"
 
-// The text with argument in place of each "%s" and suggestion in place of
-// each "%r"; other characters are copied as they are.
-template <std::size_t N>
-void fillTemplate(FixedText<N>& out, std::string_view text, std::string_view argument, std::string_view suggestion) {
-  out.clear();
-  std::size_t from = 0;
-  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
-    if (at + 1 >= text.size() || (text[at + 1] != 's' && text[at + 1] != 'r')) continue;
-    out.append(text.substr(from, at - from));
-    out.append(text[at + 1] == 's' ? argument : suggestion);
-    from = at + 2;
-    ++at;
-  }
-  out.append(text.substr(from));
+void FindingLog::report(std::string_view bytes) {
+  if (keepReport_) reportText.append(bytes);
 }
 
-// Counts the finding, and says whether the log has room for it.
-bool reserveFinding(FindingLog& log, FindingId id) {
-  ++log.made[static_cast<std::size_t>(findingKind(id).severity)];
-  if (log.findingCount < log.findingCapacity) return true;
-  log.overflowed = true;
-  return false;
+void FindingLog::evidence(Evidence kind, std::int32_t line) {
+  evidence_[static_cast<std::size_t>(kind)].push_back(line);
 }
 
-// Appends the lines of where to the log's line array, sorted and unique, as
-// the lines of finding, which must be the last one logged.
-void gatherLines(FindingLog& log, LoggedFinding& finding, const FindingLines& where) {
-  finding.firstLine = log.lineCount;
-  auto push = [&](std::int32_t line) {
-    if (line <= 0) return;
-    if (log.lineCount == log.lineCapacity) {
-      log.overflowed = true;
-      return;
-    }
-    log.lines[log.lineCount++] = line;
-  };
-  for (std::int32_t line : where.lines) push(line);
-  for (Evidence kind : where.evidence) {
-    for (std::uint32_t i = 0; i < log.evidenceCount; ++i) {
-      if (log.evidence[i].kind == kind) push(log.evidence[i].line);
-    }
+void FindingLog::finding(const Finding& finding) {
+  ++made[static_cast<std::size_t>(findingKind(finding.id).severity)];
+  if (findings.size() >= listed_) return;
+  LoggedFinding& logged = findings.emplace_back();
+  logged.id = finding.id;
+  logged.reportStart = finding.reportStart;
+  logged.reportEnd = finding.reportEnd;
+  logged.argument.assign(finding.argument);
+  logged.suggestion.assign(finding.suggestion);
+  // The finding's own lines and those of its evidence, ascending and once.
+  logged.firstLine = static_cast<std::uint32_t>(lines.size());
+  for (const std::int32_t line : finding.lines) {
+    if (line > 0) lines.push_back(line);
   }
-  std::int32_t* first = log.lines + finding.firstLine;
-  std::int32_t* last = log.lines + log.lineCount;
-  std::sort(first, last);
-  last = std::unique(first, last);
-  log.lineCount = static_cast<std::uint32_t>(last - log.lines);
-  finding.lineCount = log.lineCount - finding.firstLine;
+  for (const Evidence kind : finding.evidence) {
+    const std::vector<std::int32_t>& noted = evidence_[static_cast<std::size_t>(kind)];
+    lines.insert(lines.end(), noted.begin(), noted.end());
+  }
+  const auto first = lines.begin() + logged.firstLine;
+  std::sort(first, lines.end());
+  lines.erase(std::unique(first, lines.end()), lines.end());
+  logged.lineCount = static_cast<std::uint32_t>(lines.size()) - logged.firstLine;
 }
 
-}  // namespace
-
-void noteEvidence(FindingLog* log, Evidence kind, std::int32_t line) {
-  if (log == nullptr) return;
-  if (log->evidenceCount == log->evidenceCapacity) {
-    log->overflowed = true;
-    return;
-  }
-  log->evidence[log->evidenceCount++] = EvidenceLine{kind, line};
+void FindingLog::findingLine(std::uint32_t number, std::int32_t line) {
+  if (number < findings.size() && line > 0) addLine(findings[number], line);
 }
 
-void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_view argument,
-                   const FindingLines& where) {
-  const FindingKind& kind = findingKind(id);
-  // A full log asks the stream nothing: a file can draw millions of
-  // findings more than a front end keeps.
-  const bool fits = log != nullptr && log->findingCount < log->findingCapacity;
-  const long start = fits ? std::ftell(out) : 0;
-  if (kind.text.find('%') == std::string_view::npos) {
-    std::fwrite(kind.text.data(), 1, kind.text.size(), out);
-  } else {
-    FixedText<255> line;
-    fillTemplate(line, kind.text, argument, {});
-    std::fwrite(line.c_str(), 1, line.size(), out);
-  }
-  std::fputc('\n', out);
-  if (log == nullptr || !reserveFinding(*log, id)) return;
-  LoggedFinding& finding = log->findings[log->findingCount++];
-  finding = LoggedFinding{};
-  finding.id = id;
-  const long end = std::ftell(out);
-  if (start >= 0 && end > start) {
-    finding.reportStart = static_cast<std::uint32_t>(start);
-    finding.reportEnd = static_cast<std::uint32_t>(end);
-  }
-  finding.argument.assign(argument);
-  gatherLines(*log, finding, where);
-}
-
-void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion) {
-  if (log == nullptr || !reserveFinding(*log, id)) return;
-  LoggedFinding& finding = log->findings[log->findingCount++];
-  finding = LoggedFinding{};
-  finding.id = id;
-  finding.argument.assign(argument);
-  finding.suggestion.assign(suggestion);
-  gatherLines(*log, finding, FindingLines{{line}});
-}
-
-void addFindingLine(FindingLog& log, LoggedFinding& finding, std::int32_t line) {
-  if (line <= 0) return;
-  // Lines come in file order: one after the finding's last, at the end of
-  // the log, is appended as it is. Searched and sorted each time, the
-  // hundred thousand lines of one misspelt key took minutes.
-  const bool atEnd = finding.firstLine + finding.lineCount == log.lineCount;
-  if (atEnd && (finding.lineCount == 0 || log.lines[log.lineCount - 1] < line)) {
-    if (log.lineCount == log.lineCapacity) {
-      log.overflowed = true;
-      return;
-    }
-    log.lines[log.lineCount++] = line;
-    ++finding.lineCount;
-    return;
-  }
-  const std::int32_t* first = log.lines + finding.firstLine;
-  if (std::find(first, first + finding.lineCount, line) != first + finding.lineCount) return;
+void FindingLog::addLine(LoggedFinding& finding, std::int32_t line) {
   // The lines of one finding stay side by side, so a finding whose lines
-  // are not the last ones is given a copy of them at the end.
-  const std::uint32_t needed = finding.lineCount + 1;
-  const std::uint32_t start = atEnd ? finding.firstLine : log.lineCount;
-  if (start + needed > log.lineCapacity) {
-    log.overflowed = true;
-    return;
+  // are not the last ones is given a copy of them at the end. Lines come in
+  // file order, so this happens once a finding, not once a line, and a line
+  // after the finding's last one is appended as it is: searched and sorted
+  // each time, the hundred thousand lines of one misspelt key took minutes.
+  if (finding.firstLine + finding.lineCount != lines.size()) {
+    const std::vector<std::int32_t> copy(linesOf(finding).begin(), linesOf(finding).end());
+    finding.firstLine = static_cast<std::uint32_t>(lines.size());
+    lines.insert(lines.end(), copy.begin(), copy.end());
   }
-  if (!atEnd) std::copy(first, first + finding.lineCount, log.lines + start);
-  log.lines[start + finding.lineCount] = line;
-  std::sort(log.lines + start, log.lines + start + needed);
-  finding.firstLine = start;
-  finding.lineCount = needed;
-  log.lineCount = start + needed;
+  if (finding.lineCount == 0 || lines.back() < line) {
+    lines.push_back(line);
+  } else {
+    const auto first = lines.begin() + finding.firstLine;
+    const auto at = std::lower_bound(first, lines.end(), line);
+    if (at != lines.end() && *at == line) return;
+    lines.insert(at, line);
+  }
+  ++finding.lineCount;
 }
 
 void formatFindingMessage(const LoggedFinding& finding, FixedText<511>& message) {
-  const FindingKind& kind = findingKind(finding.id);
-  std::string_view text = kind.text;
-  const std::string_view prefix = severityPrefix(kind.severity);
-  if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
-  fillTemplate(message, text, finding.argument.view(), finding.suggestion.view());
+  formatFindingMessage(finding.id, finding.argument.view(), finding.suggestion.view(), message);
 }

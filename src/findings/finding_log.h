@@ -1,35 +1,21 @@
-// The findings of a run as data: which finding, where in the report, and
-// which lines of the animal file it is about.
+// The findings of a run as data, kept for a front end that shows them beside
+// the file (the linter, the page) and for the tests and the fuzzer.
 //
-// A front end that shows findings beside the file (the page, the linter)
-// gives the run a FindingLog over storage of its own; the core fills it and
-// allocates nothing. The command line gives none: then nothing is logged,
-// and a finding costs it one pointer test. When the storage fills up, the
-// log says so and keeps what fitted; the front end can run again with more.
+// A FindingLog is a sink that keeps every finding it is told, with its
+// lines, in arrays that grow as they need: the core itself allocates
+// nothing, and no front end runs a check again for room. A front end that
+// lists only so many findings says how many; the rest are still counted.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <initializer_list>
-#include <string_view>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
+#include "findings/check_sink.h"
 #include "findings/finding_kinds.h"
-
-// Lines the passes note as they meet them, for findings made only after a
-// pass: each kind is gathered into the findings that are about it.
-enum class Evidence : std::uint8_t {
-  EmptySectionHeader,       // a [] header
-  StringsHeader,            // a [f/Characteristics/Strings] header
-  CompatibleTerrainHeader,  // a [cCompatibleTerrain] header
-  SuitableObjectsHeader,    // a [cSuitableObjects] header
-  TalliedTerrain,           // the value line of a terrain pair that was tallied
-  UndefinedWord,            // a line holding "Undefined" after its key
-  FPlayValue,               // a line whose value is fPlay()
-  DuplicateBehavior,        // a repeated fPlaySetProb line and the one before it
-  IgnoredKeeperFood,        // a cKeeperFoodType whose value is not a number
-};
 
 // The value or key a message names (a value is at most 8 characters, a key
 // name fits too); for a note, the word as written, cut to this length.
@@ -39,63 +25,53 @@ using Suggestion = FixedText<31>;
 
 struct LoggedFinding {
   FindingId id = FindingId::MissingFamily;
-  std::uint32_t reportStart = 0;  // the finding's bytes in the report, its newline included;
-  std::uint32_t reportEnd = 0;    // both 0 for a note, which the report does not hold
+  std::uint64_t reportStart = 0;  // the finding's bytes in the report, its newline included;
+  std::uint64_t reportEnd = 0;    // both where the report stood for a note, which it does not hold
   std::uint32_t firstLine = 0;    // its lines are FindingLog::lines[firstLine, firstLine + lineCount)
   std::uint32_t lineCount = 0;
   FindingArgument argument;
   Suggestion suggestion;  // notes only
 };
 
-struct EvidenceLine {
-  Evidence kind;
-  std::int32_t line;
+class FindingLog : public CheckSink {
+ public:
+  static constexpr std::uint32_t kEveryFinding = UINT32_MAX;
+
+  // Keeps the first listed findings; with keepReport, the report's bytes too.
+  explicit FindingLog(std::uint32_t listed = kEveryFinding, bool keepReport = false)
+      : listed_(listed), keepReport_(keepReport) {}
+
+  bool wantsFindings() const override { return true; }
+  void report(std::string_view bytes) override;
+  void evidence(Evidence kind, std::int32_t line) override;
+  void finding(const Finding& finding) override;
+  void findingLine(std::uint32_t number, std::int32_t line) override;
+
+  // The lines of a finding kept here, ascending, each once.
+  std::span<const std::int32_t> linesOf(const LoggedFinding& finding) const {
+    return {lines.data() + finding.firstLine, finding.lineCount};
+  }
+  // Every finding made was kept.
+  bool listsAll() const { return findings.size() == made[0] + made[1] + made[2]; }
+
+  std::vector<LoggedFinding> findings;
+  // Line numbers, counted from 1 as an editor counts them.
+  std::vector<std::int32_t> lines;
+  // Every finding made, kept or not, by severity (error, warning, note).
+  std::array<std::uint64_t, 3> made = {};
+  // The report, when it is kept.
+  std::string reportText;
+
+ private:
+  static constexpr std::size_t kEvidenceKinds = static_cast<std::size_t>(Evidence::IgnoredKeeperFood) + 1;
+
+  void addLine(LoggedFinding& finding, std::int32_t line);
+
+  std::uint32_t listed_;
+  bool keepReport_;
+  // The lines of each kind of evidence, in the order noted.
+  std::array<std::vector<std::int32_t>, kEvidenceKinds> evidence_;
 };
 
-struct FindingLog {
-  LoggedFinding* findings = nullptr;
-  std::uint32_t findingCapacity = 0;
-  std::uint32_t findingCount = 0;
-  // Line numbers, counted from 1 as an editor counts them; a finding's are
-  // ascending and each appears once.
-  std::int32_t* lines = nullptr;
-  std::uint32_t lineCapacity = 0;
-  std::uint32_t lineCount = 0;
-  // Scratch for the passes' evidence.
-  EvidenceLine* evidence = nullptr;
-  std::uint32_t evidenceCapacity = 0;
-  std::uint32_t evidenceCount = 0;
-  // Something did not fit: what is here is a true part of the findings.
-  bool overflowed = false;
-  // Every finding made, logged or not, by severity (error, warning, note):
-  // a front end that keeps only some can still count them all.
-  std::array<std::uint32_t, 3> made = {};
-};
-
-// The lines a finding is about: single lines (0 for none) and the evidence
-// of some kinds.
-struct FindingLines {
-  std::initializer_list<std::int32_t> lines = {};
-  std::initializer_list<Evidence> evidence = {};
-};
-
-// Notes that line is where evidence of kind stands; nothing without a log.
-void noteEvidence(FindingLog* log, Evidence kind, std::int32_t line);
-
-// Prints the finding's text with argument in place of each "%s", and a
-// newline. With a log, records it with its lines; reportStart is read from
-// out, so a stream that cannot tell its position leaves it 0.
-void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_view argument = {},
-                   const FindingLines& where = {});
-
-// Records a note (no output) with its line and suggestion.
-void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument,
-             std::string_view suggestion = {});
-
-// Adds line to finding's lines, keeping them ascending and unique; only the
-// last finding logged can grow.
-void addFindingLine(FindingLog& log, LoggedFinding& finding, std::int32_t line);
-
-// The finding's message as a front end shows it: an error's or warning's
-// text without its prefix, a note's with its words in place.
+// The finding's message as a front end shows it.
 void formatFindingMessage(const LoggedFinding& finding, FixedText<511>& message);

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 
 #include "base/characters.h"
 #include "base/fixed_text.h"
 #include "base/line_reader.h"
-#include "passes/first_pass.h"
-#include "passes/pair_lines.h"
-#include "passes/second_pass.h"
 
 namespace {
 
@@ -156,10 +152,9 @@ struct KnownNames {
   }
 };
 
-KnownNames knownNames() {
+KnownNames knownNames(const NameList& read) {
   KnownNames known;
-  for (std::size_t i = 0; i < firstPassKeyCount(); ++i) known.add(firstPassKey(i));
-  for (std::size_t i = 0; i < secondPassKeyCount(); ++i) known.add(secondPassKey(i));
+  for (std::size_t i = 0; i < read.count; ++i) known.add(read.names[i]);
   return known;
 }
 
@@ -259,21 +254,9 @@ bool hasJunkAfterNumber(std::string_view word) {
   return i > digits && i < word.size();
 }
 
-bool rewindFile(std::FILE* file, int* error) {
-  if (std::fseek(file, 0, SEEK_SET) == 0) return true;
-  *error = errno;
-  return false;
-}
-
-bool finishReading(const LineReader& reader, int* error) {
-  if (!reader.failed()) return true;
-  *error = reader.error();
-  return false;
-}
-
 // The first reading: which known names the file sets.
-bool readPresence(std::FILE* file, const KnownNames& known, Presence& present, int* error) {
-  LineReader reader(file);
+void readPresence(std::string_view animal, const KnownNames& known, Presence& present) {
+  LineReader reader(animal);
   LineTokens line;
   std::string_view text;
   while (reader.readLine(text)) {
@@ -281,7 +264,6 @@ bool readPresence(std::FILE* file, const KnownNames& known, Presence& present, i
     const std::size_t i = known.find(line.keyToken);
     if (i < KnownNames::kCapacity) present[i] = true;
   }
-  return finishReading(reader, error);
 }
 
 // The pair a list section has begun and not finished. A 'v' line that
@@ -300,9 +282,9 @@ bool isListSection(std::string_view header) {
 }
 
 // Ends the section, and begins the one of header (empty at the end of the file).
-void closeSection(OpenPair& pair, FindingLog& log, std::string_view header) {
+void closeSection(OpenPair& pair, CheckOutput& out, std::string_view header) {
   if (pair.pending && pair.listSection && !pair.sectionHasBadPairLine) {
-    logNote(&log, FindingId::HalfPair, pair.line, pair.id.view());
+    out.note(FindingId::HalfPair, pair.line, pair.id.view());
   }
   pair = OpenPair{};
   pair.listSection = isListSection(header);
@@ -320,78 +302,12 @@ void notePairLine(const LineTokens& line, OpenPair& pair) {
   }
 }
 
-void noteNumber(const LineTokens& line, FindingLog& log) {
+void noteNumber(const LineTokens& line, CheckOutput& out) {
   const std::string_view word = valueWord(line);
   if (!hasJunkAfterNumber(word)) return;
   FixedText<15> number;
   number.appendFormat("%d", numberOf(line.valueToken));
-  logNote(&log, FindingId::JunkAfterNumber, line.lineNumber, word, number.view());
-}
-
-// The last name looked up and the known name it is near: a file repeats
-// its lines, and one misspelt key on a million lines was looked up a
-// million times.
-struct LastLookup {
-  FixedText<63> name;
-  std::size_t nearest = KnownNames::kCapacity;
-  bool held = false;
-};
-
-void noteName(const LineTokens& line, const KnownNames& known, const Presence& present, FindingLog& log,
-              LastLookup& last) {
-  const std::string_view key = line.keyToken;
-  if (isOtherRealName(key)) return;
-  if (!last.held || last.name.view() != key) {
-    last.nearest = nearestAbsentName(known, present, key);
-    last.held = key.size() <= decltype(last.name)::kMaxLength;
-    last.name.assign(key);
-  }
-  const std::size_t nearest = last.nearest;
-  if (nearest == KnownNames::kCapacity) return;
-  const FindingId id = key.front() == '[' ? FindingId::MisspeltSection : FindingId::MisspeltKey;
-  logNote(&log, id, line.lineNumber, key, known.names[nearest]);
-}
-
-// A UTF-16 file begins with its byte order mark, FF FE or FE FF.
-bool startsUtf16(std::string_view text) {
-  return text.size() >= 2 && ((text[0] == '\xff' && text[1] == '\xfe') || (text[0] == '\xfe' && text[1] == '\xff'));
-}
-
-// The second reading: the notes, in the order of the file.
-bool readNotes(std::FILE* file, const KnownNames& known, const Presence& present, FindingLog& log, int* error) {
-  LineReader reader(file);
-  LineTokens line;
-  OpenPair pair;
-  LastLookup last;
-  std::string_view text;
-  while (reader.readLine(text)) {
-    line.lineNumber = reader.lineNumber();
-    if (line.lineNumber == 1 && text.starts_with("\xef\xbb\xbf")) {
-      logNote(&log, FindingId::ByteOrderMark, 1, {});
-    } else if (line.lineNumber == 1 && startsUtf16(text)) {
-      // Every other byte is a NUL: nothing after this reads as the modder wrote it.
-      logNote(&log, FindingId::Utf16File, 1, {});
-      return finishReading(reader, error);
-    }
-    if (!splitKey(line, text)) continue;
-    splitValue(line);
-    const std::string_view key = line.keyToken;
-    if (key.front() == '[') {
-      closeSection(pair, log, key);
-      if (known.find(key) == KnownNames::kCapacity) noteName(line, known, present, log, last);
-    } else if (key == "v") {
-      notePairLine(line, pair);
-    } else if (key == "V") {
-      pair.sectionHasBadPairLine = true;
-      logNote(&log, FindingId::UpperCaseV, line.lineNumber, key, "v");
-    } else if (known.find(key) < KnownNames::kCapacity) {
-      if (isNumberKey(key)) noteNumber(line, log);
-    } else {
-      noteName(line, known, present, log, last);
-    }
-  }
-  closeSection(pair, log, {});
-  return finishReading(reader, error);
+  out.note(FindingId::JunkAfterNumber, line.lineNumber, word, number.view());
 }
 
 // What each "There is no ..." finding misses, for the notes that explain it.
@@ -421,30 +337,89 @@ constexpr MissingName kMissingNames[] = {
     {FindingId::PrefIconNotLiked, "[cSuitableObjects]"},
 };
 
+// A misspelt name is likely why the checker says the name it is near is
+// missing: the finding of that name is about the misspelt line too.
+void linkToMissingFinding(CheckOutput& out, std::string_view suggestion, std::int32_t line) {
+  for (const MissingName& missing : kMissingNames) {
+    if (missing.name == suggestion) out.addLineToLast(missing.finding, line);
+  }
+}
+
+// The last name looked up and the known name it is near: a file repeats
+// its lines, and one misspelt key on a million lines was looked up a
+// million times.
+struct LastLookup {
+  FixedText<63> name;
+  std::size_t nearest = KnownNames::kCapacity;
+  bool held = false;
+};
+
+void noteName(const LineTokens& line, const KnownNames& known, const Presence& present, CheckOutput& out,
+              LastLookup& last) {
+  const std::string_view key = line.keyToken;
+  if (isOtherRealName(key)) return;
+  if (!last.held || last.name.view() != key) {
+    last.nearest = nearestAbsentName(known, present, key);
+    last.held = key.size() <= decltype(last.name)::kMaxLength;
+    last.name.assign(key);
+  }
+  const std::size_t nearest = last.nearest;
+  if (nearest == KnownNames::kCapacity) return;
+  const FindingId id = key.front() == '[' ? FindingId::MisspeltSection : FindingId::MisspeltKey;
+  out.note(id, line.lineNumber, key, known.names[nearest]);
+  linkToMissingFinding(out, known.names[nearest], line.lineNumber);
+}
+
+// A UTF-16 file begins with its byte order mark, FF FE or FE FF.
+bool startsUtf16(std::string_view text) {
+  return text.size() >= 2 && ((text[0] == '\xff' && text[1] == '\xfe') || (text[0] == '\xfe' && text[1] == '\xff'));
+}
+
+// The second reading: the notes, in the order of the file.
+void readNotes(std::string_view animal, const KnownNames& known, const Presence& present, CheckOutput& out) {
+  LineReader reader(animal);
+  LineTokens line;
+  OpenPair pair;
+  LastLookup last;
+  std::string_view text;
+  while (reader.readLine(text)) {
+    line.lineNumber = reader.lineNumber();
+    if (line.lineNumber == 1 && text.starts_with("\xef\xbb\xbf")) {
+      out.note(FindingId::ByteOrderMark, 1, {});
+    } else if (line.lineNumber == 1 && startsUtf16(text)) {
+      // Every other byte is a NUL: nothing after this reads as the modder wrote it.
+      out.note(FindingId::Utf16File, 1, {});
+      return;
+    }
+    if (!splitKey(line, text)) continue;
+    splitValue(line);
+    const std::string_view key = line.keyToken;
+    if (key.front() == '[') {
+      closeSection(pair, out, key);
+      if (known.find(key) == KnownNames::kCapacity) noteName(line, known, present, out, last);
+    } else if (key == "v") {
+      notePairLine(line, pair);
+    } else if (key == "V") {
+      pair.sectionHasBadPairLine = true;
+      out.note(FindingId::UpperCaseV, line.lineNumber, key, "v");
+    } else if (known.find(key) < KnownNames::kCapacity) {
+      if (isNumberKey(key)) noteNumber(line, out);
+    } else {
+      noteName(line, known, present, out, last);
+    }
+  }
+  closeSection(pair, out, {});
+}
+
 }  // namespace
 
 std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
   return distanceWithin(ComparableName(a), ComparableName(b), limit);
 }
 
-bool findNearMisses(std::FILE* animalFile, FindingLog& log, int* error) {
-  const KnownNames known = knownNames();
+void findNearMisses(std::string_view animal, const NameList& read, CheckOutput& out) {
+  const KnownNames known = knownNames(read);
   Presence present{};
-  return rewindFile(animalFile, error) && readPresence(animalFile, known, present, error) &&
-         rewindFile(animalFile, error) && readNotes(animalFile, known, present, log, error);
-}
-
-void linkNearMisses(FindingLog& log) {
-  for (std::uint32_t f = 0; f < log.findingCount; ++f) {
-    for (const MissingName& missing : kMissingNames) {
-      if (log.findings[f].id != missing.finding) continue;
-      for (std::uint32_t n = 0; n < log.findingCount; ++n) {
-        const LoggedFinding& note = log.findings[n];
-        const bool explains = note.id == FindingId::MisspeltKey || note.id == FindingId::MisspeltSection;
-        if (explains && note.suggestion.view() == missing.name && note.lineCount == 1) {
-          addFindingLine(log, log.findings[f], log.lines[note.firstLine]);
-        }
-      }
-    }
-  }
+  readPresence(animal, known, present);
+  readNotes(animal, known, present, out);
 }

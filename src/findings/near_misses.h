@@ -3,28 +3,36 @@
 // A key one or two letters from a setting the checker reads, a section
 // header near a known one, 'V' for 'v', a list section that ends on half a
 // pair, characters after a number, a byte order mark, a UTF-16 file. The
-// command line never looks for them; a front end that shows notes reads
-// the file once more for them, after the check, with the same reader and
-// splitter as the passes, so a note speaks of exactly the lines they saw.
+// command line never looks for them; for a front end that shows notes the
+// run reads the file once more for them, after the check, with the same
+// reader and splitter as the passes, so a note speaks of exactly the lines
+// they saw.
 // A note is made only where the checker's reading and the likely intent
 // differ: a name the checker does not know and that is near none it does
 // is no note, nor is a known name the file sets elsewhere.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <cstdio>
 #include <string_view>
 
-#include "findings/finding_log.h"
+#include "findings/check_output.h"
 
-// Reads animalFile from its start to its end twice and logs a note for
-// each near-miss. False on a read or seek error, with errno in *error.
-bool findNearMisses(std::FILE* animalFile, FindingLog& log, int* error);
+// The names the checker reads by name, keys and section headers, as the
+// passes that read them list them.
+struct NameList {
+  static constexpr std::size_t kCapacity = 64;
+  std::array<std::string_view, kCapacity> names{};
+  std::size_t count = 0;
+  void add(std::string_view name) {
+    if (count < kCapacity) names[count++] = name;
+  }
+};
 
-// Gives each "There is no ..." finding of the log the line of the note
-// that likely explains it: a misspelt key or section whose suggestion is
-// the name the finding misses.
-void linkNearMisses(FindingLog& log);
+// Reads the animal file's bytes from their start to their end twice and
+// tells a note for each near-miss of the names read. A misspelt name's
+// note adds its line to the "There is no ..." finding it likely explains.
+void findNearMisses(std::string_view animal, const NameList& read, CheckOutput& out);
 
 // How many single-character edits (insert, delete, replace, swap of two
 // neighbours) turn a into b, letters compared without case; limit + 1 when

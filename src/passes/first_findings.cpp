@@ -3,85 +3,80 @@
 #include <algorithm>
 
 #include "base/wrapping_int.h"
-#include "findings/finding_log.h"
+#include "findings/check_output.h"
 
 namespace {
 
 // Families are numbered from here on.
 constexpr int kLowestFamilyId = 5200;
 
-void report(const CheckRecord& r, std::FILE* out, FindingId id, const FindingLines& where = {}) {
-  reportFinding(r.findings, out, id, {}, where);
+void report(CheckOutput& out, FindingId id, const FindingLines& where = {}) { out.reportFinding(id, {}, where); }
+
+void checkBashStrength(const CheckRecord& r, CheckOutput& out) {
+  if (r.identity.bashStrength.empty()) report(out, FindingId::MissingBashStrength, {{r.firstLines.bashStrength}});
 }
 
-void checkBashStrength(const CheckRecord& r, std::FILE* out) {
-  if (r.identity.bashStrength.empty()) report(r, out, FindingId::MissingBashStrength, {{r.firstLines.bashStrength}});
-}
-
-void checkFamily(const CheckRecord& r, std::FILE* out) {
+void checkFamily(const CheckRecord& r, CheckOutput& out) {
   if (r.identity.family.empty()) {
-    report(r, out, FindingId::MissingFamily, {{r.firstLines.family}});
+    report(out, FindingId::MissingFamily, {{r.firstLines.family}});
   } else if (numberOf(r.identity.family) < kLowestFamilyId) {
-    report(r, out, FindingId::FamilyBelow5200, {{r.firstLines.family}});
+    report(out, FindingId::FamilyBelow5200, {{r.firstLines.family}});
   }
 }
 
-void checkSwimming(const CheckRecord& r, std::FILE* out) {
+void checkSwimming(const CheckRecord& r, CheckOutput& out) {
   // Only the exact text 0 means "does not swim"; 00 and -0 count as swimming.
   if (r.identity.swims.empty() || r.identity.swims == "0") return;
   if (!r.structure.hasWaterIdle) {
-    report(r, out, FindingId::SwimsWithoutWaterIdle, {{r.firstLines.swims}});
+    report(out, FindingId::SwimsWithoutWaterIdle, {{r.firstLines.swims}});
   }
   if (!r.structure.hasAmbientAnimsWater) {
-    report(r, out, FindingId::SwimsWithoutWaterSection, {{r.firstLines.swims}});
+    report(out, FindingId::SwimsWithoutWaterSection, {{r.firstLines.swims}});
   }
 }
 
-void checkNameIdLanguage(const CheckRecord& r, std::FILE* out) {
+void checkNameIdLanguage(const CheckRecord& r, CheckOutput& out) {
   if (r.identity.nameId == "19000" && r.identity.lcid.empty()) {
-    report(r, out, FindingId::NameIdWithoutLcid, {{r.firstLines.nameId, r.firstLines.lcid}});
+    report(out, FindingId::NameIdWithoutLcid, {{r.firstLines.nameId, r.firstLines.lcid}});
   }
 }
 
-void checkDensity(const CheckRecord& r, std::FILE* out) {
+void checkDensity(const CheckRecord& r, CheckOutput& out) {
   const SettingText& density = r.identity.animalDensity;
   if (density.empty()) {
-    report(r, out, FindingId::MissingAnimalDensity, {{r.firstLines.animalDensity}});
+    report(out, FindingId::MissingAnimalDensity, {{r.firstLines.animalDensity}});
   } else if (numberOf(density) < 1) {
-    report(r, out, FindingId::AnimalDensityBelow1, {{r.firstLines.animalDensity}});
+    report(out, FindingId::AnimalDensityBelow1, {{r.firstLines.animalDensity}});
   }
 }
 
-void checkMinimumCount(const CheckRecord& r, std::FILE* out) {
+void checkMinimumCount(const CheckRecord& r, CheckOutput& out) {
   if (r.identity.numberAnimalsMin.empty()) {
-    report(r, out, FindingId::MissingMinAnimals, {{r.firstLines.numberAnimalsMin}});
+    report(out, FindingId::MissingMinAnimals, {{r.firstLines.numberAnimalsMin}});
   }
 }
 
-void checkEmptySection(const CheckRecord& r, std::FILE* out) {
-  if (r.structure.hasEmptySection) report(r, out, FindingId::EmptySection, {{}, {Evidence::EmptySectionHeader}});
+void checkEmptySection(const CheckRecord& r, CheckOutput& out) {
+  if (r.structure.hasEmptySection) report(out, FindingId::EmptySection, {{}, {Evidence::EmptySectionHeader}});
 }
 
-void checkStringsIcon(const CheckRecord& r, std::FILE* out) {
+void checkStringsIcon(const CheckRecord& r, CheckOutput& out) {
   if (!r.structure.hasPrefIcon && r.structure.hasStringsSection) {
-    report(r, out, FindingId::StringsWithoutPrefIcon, {{}, {Evidence::StringsHeader}});
+    report(out, FindingId::StringsWithoutPrefIcon, {{}, {Evidence::StringsHeader}});
   }
 }
 
-void checkCompatibleAnimals(const CheckRecord& r, std::FILE* out) {
-  if (!r.structure.hasCompatibleAnimals) report(r, out, FindingId::MissingCompatibleAnimals);
+void checkCompatibleAnimals(const CheckRecord& r, CheckOutput& out) {
+  if (!r.structure.hasCompatibleAnimals) report(out, FindingId::MissingCompatibleAnimals);
 }
 
 // The warning is about the line that gave each habitat its value.
-void reportAllHabitatsNegative(const CheckRecord& r, std::FILE* out) {
-  reportFinding(r.findings, out, FindingId::AllHabitatsNegative);
-  if (r.findings == nullptr) return;
-  FindingLog& log = *r.findings;
-  if (log.findingCount == 0 || log.findings[log.findingCount - 1].id != FindingId::AllHabitatsNegative) return;
-  for (std::int32_t line : r.firstLines.habitatValues) addFindingLine(log, log.findings[log.findingCount - 1], line);
+void reportAllHabitatsNegative(const CheckRecord& r, CheckOutput& out) {
+  out.reportFinding(FindingId::AllHabitatsNegative);
+  for (std::int32_t line : r.firstLines.habitatValues) out.addLineToLast(FindingId::AllHabitatsNegative, line);
 }
 
-void checkHabitatValues(const CheckRecord& r, std::FILE* out) {
+void checkHabitatValues(const CheckRecord& r, CheckOutput& out) {
   // Habitats never given are 0, so this needs all 15 given negative values.
   const auto& values = r.structure.habitatValues;
   if (std::all_of(values.begin(), values.end(), [](std::int32_t v) { return v < 0; })) {
@@ -89,35 +84,35 @@ void checkHabitatValues(const CheckRecord& r, std::FILE* out) {
   }
 }
 
-void checkHabitat(const CheckRecord& r, std::FILE* out) {
+void checkHabitat(const CheckRecord& r, CheckOutput& out) {
   if (r.identity.habitat.empty()) {
-    report(r, out, FindingId::MissingHabitat, {{r.firstLines.habitat}});
+    report(out, FindingId::MissingHabitat, {{r.firstLines.habitat}});
     return;
   }
   const int habitat = numberOf(r.identity.habitat);
   if (habitat < kFirstHabitatId) {
-    report(r, out, FindingId::HabitatBelow9400, {{r.firstLines.habitat}});
+    report(out, FindingId::HabitatBelow9400, {{r.firstLines.habitat}});
   } else if (habitat > kLastHabitatId) {
-    report(r, out, FindingId::HabitatAbove9414, {{r.firstLines.habitat}});
+    report(out, FindingId::HabitatAbove9414, {{r.firstLines.habitat}});
   } else if (r.structure.habitatValues[habitat - kFirstHabitatId] != r.structure.maxHabitatValue) {
     report(
-        r, out, FindingId::HabitatNotMax,
+        out, FindingId::HabitatNotMax,
         {{r.firstLines.habitat, r.firstLines.habitatValues[habitat - kFirstHabitatId], r.firstLines.maxHabitatValue}});
   }
 }
 
-using Finding = void (*)(const CheckRecord&, std::FILE*);
+using FindingCheck = void (*)(const CheckRecord&, CheckOutput&);
 
 // Every test runs, whatever the earlier ones found, in this order.
-constexpr Finding kFirstPassFindings[] = {
+constexpr FindingCheck kFirstPassFindings[] = {
     checkBashStrength, checkFamily,      checkSwimming,          checkNameIdLanguage, checkDensity, checkMinimumCount,
     checkEmptySection, checkStringsIcon, checkCompatibleAnimals, checkHabitatValues,  checkHabitat,
 };
 
 }  // namespace
 
-void reportFirstPassFindings(const CheckRecord& record, std::FILE* out) {
-  for (Finding finding : kFirstPassFindings) finding(record, out);
+void reportFirstPassFindings(const CheckRecord& record, CheckOutput& out) {
+  for (FindingCheck check : kFirstPassFindings) check(record, out);
 }
 
 void settleAnimalCounts(IdentitySettings& identity) {

@@ -1,12 +1,11 @@
 // Structural findings after the first pass, and the size of the exhibit.
 #pragma once
 
-#include <cstdio>
-
 #include "base/check_record.h"
+#include "findings/check_output.h"
 
 // Prints the structural errors and warnings in their fixed order.
-void reportFirstPassFindings(const CheckRecord& record, std::FILE* out);
+void reportFirstPassFindings(const CheckRecord& record, CheckOutput& out);
 
 // Puts "1" into a missing or unusable density and a missing minimum count,
 // the values the exhibit is then planned with.

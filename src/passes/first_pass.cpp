@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "base/line_reader.h"
-#include "findings/finding_log.h"
+#include "findings/check_output.h"
 #include "passes/key_table.h"
 
 namespace {
 
-using Handler = void (*)(CheckRecord&, std::FILE*);
+using Handler = void (*)(CheckRecord&, CheckOutput&);
 
 struct KeyRule {
   std::string_view key;
@@ -18,13 +18,14 @@ struct KeyRule {
 // The first value that is not empty is kept; any later value that differs
 // as text, an empty one included, is warned about and ignored. The warning
 // is about the line kept and the line that differs.
-void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLine, FindingId warning, std::FILE* out) {
+void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLine, FindingId warning,
+                       CheckOutput& out) {
   const SettingText& value = r.line.valueToken;
   if (field.empty()) {
     field = value;
     fieldLine = r.line.lineNumber;
   } else if (!(value == field)) {
-    reportFinding(r.findings, out, warning, {}, {{fieldLine, r.line.lineNumber}});
+    out.reportFinding(warning, {}, {{fieldLine, r.line.lineNumber}});
   }
 }
 
@@ -66,61 +67,61 @@ void readHabitatPair(CheckRecord& r) {
 // The keys this pass reads, each with what its line does.
 constexpr KeyRule kFirstPassKeys[] = {
     {"cAnimalDensity",
-     [](CheckRecord& r, std::FILE* out) {
+     [](CheckRecord& r, CheckOutput& out) {
        keepFirstNonEmpty(r, r.identity.animalDensity, r.firstLines.animalDensity, FindingId::DifferentAnimalDensity,
                          out);
      }},
     {"cBashStrength",
-     [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.bashStrength, r.firstLines.bashStrength); }},
-    {"cFamily", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.family, r.firstLines.family); }},
-    {"cGenus", [](CheckRecord& r, std::FILE*) { r.identity.genus = r.line.valueToken; }},
-    {"cHabitat", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.habitat, r.firstLines.habitat); }},
-    {"cNameID", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.nameId, r.firstLines.nameId); }},
-    {"cNumberAnimalsMax", [](CheckRecord& r, std::FILE*) { r.identity.numberAnimalsMax = r.line.valueToken; }},
+     [](CheckRecord& r, CheckOutput&) { keepLast(r, r.identity.bashStrength, r.firstLines.bashStrength); }},
+    {"cFamily", [](CheckRecord& r, CheckOutput&) { keepLast(r, r.identity.family, r.firstLines.family); }},
+    {"cGenus", [](CheckRecord& r, CheckOutput&) { r.identity.genus = r.line.valueToken; }},
+    {"cHabitat", [](CheckRecord& r, CheckOutput&) { keepLast(r, r.identity.habitat, r.firstLines.habitat); }},
+    {"cNameID", [](CheckRecord& r, CheckOutput&) { keepLast(r, r.identity.nameId, r.firstLines.nameId); }},
+    {"cNumberAnimalsMax", [](CheckRecord& r, CheckOutput&) { r.identity.numberAnimalsMax = r.line.valueToken; }},
     {"cNumberAnimalsMin",
-     [](CheckRecord& r, std::FILE* out) {
+     [](CheckRecord& r, CheckOutput& out) {
        keepFirstNonEmpty(r, r.identity.numberAnimalsMin, r.firstLines.numberAnimalsMin, FindingId::DifferentMinAnimals,
                          out);
      }},
     {"cPrefIcon",
-     [](CheckRecord& r, std::FILE*) {
+     [](CheckRecord& r, CheckOutput&) {
        // Only the strings section's icon counts.
        if (r.structure.firstPassSection == FirstPassSection::Strings && !r.line.valueToken.empty()) {
          r.structure.hasPrefIcon = true;
        }
      }},
     {"cPrefIconID",
-     [](CheckRecord& r, std::FILE*) {
+     [](CheckRecord& r, CheckOutput&) {
        // The first non-empty value stays, silently.
        if (r.identity.prefIconId.empty()) keepLast(r, r.identity.prefIconId, r.firstLines.prefIconId);
      }},
-    {"cSwims", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.swims, r.firstLines.swims); }},
+    {"cSwims", [](CheckRecord& r, CheckOutput&) { keepLast(r, r.identity.swims, r.firstLines.swims); }},
     {"water_idle",
-     [](CheckRecord& r, std::FILE*) {
+     [](CheckRecord& r, CheckOutput&) {
        if (!r.line.valueToken.empty()) r.structure.hasWaterIdle = true;
      }},
-    {"LCID", [](CheckRecord& r, std::FILE*) { keepLast(r, r.identity.lcid, r.firstLines.lcid); }},
-    {"Type", [](CheckRecord& r, std::FILE*) { r.identity.typeSetting = r.line.valueToken; }},
+    {"LCID", [](CheckRecord& r, CheckOutput&) { keepLast(r, r.identity.lcid, r.firstLines.lcid); }},
+    {"Type", [](CheckRecord& r, CheckOutput&) { r.identity.typeSetting = r.line.valueToken; }},
     {"[]",
-     [](CheckRecord& r, std::FILE*) {
+     [](CheckRecord& r, CheckOutput&) {
        enterSection(r, FirstPassSection::Other);
        r.structure.hasEmptySection = true;
-       noteEvidence(r.findings, Evidence::EmptySectionHeader, r.line.lineNumber);
+       r.output->evidence(Evidence::EmptySectionHeader, r.line.lineNumber);
      }},
     {"[cCompatibleAnimals]",
-     [](CheckRecord& r, std::FILE*) {
+     [](CheckRecord& r, CheckOutput&) {
        enterSection(r, FirstPassSection::Other);
        r.structure.hasCompatibleAnimals = true;
      }},
-    {"[cSuitableObjects]", [](CheckRecord& r, std::FILE*) { enterSection(r, FirstPassSection::SuitableObjects); }},
+    {"[cSuitableObjects]", [](CheckRecord& r, CheckOutput&) { enterSection(r, FirstPassSection::SuitableObjects); }},
     {"[f/Characteristics/Strings]",
-     [](CheckRecord& r, std::FILE*) {
+     [](CheckRecord& r, CheckOutput&) {
        enterSection(r, FirstPassSection::Strings);
        r.structure.hasStringsSection = true;
-       noteEvidence(r.findings, Evidence::StringsHeader, r.line.lineNumber);
+       r.output->evidence(Evidence::StringsHeader, r.line.lineNumber);
      }},
     {"[AmbientAnimsWater]",
-     [](CheckRecord& r, std::FILE*) {
+     [](CheckRecord& r, CheckOutput&) {
        enterSection(r, FirstPassSection::Other);
        r.structure.hasAmbientAnimsWater = true;
      }},
@@ -144,7 +145,7 @@ static_assert(kFirstPassTable.holdsEveryRule());
 // and the call through the table would cost as much as the pair itself.
 // Only the lines whose key this pass reads need their value split; the
 // others are done with once their key is known.
-void dispatchFirstPassKey(CheckRecord& r, std::FILE* out) {
+void dispatchFirstPassKey(CheckRecord& r, CheckOutput& out) {
   const std::string_view key = r.line.keyToken;
   if (key == "v") {
     readHabitatPair(r);
@@ -161,8 +162,8 @@ void dispatchFirstPassKey(CheckRecord& r, std::FILE* out) {
 
 }  // namespace
 
-void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
-  LineReader reader(animalFile);
+void runFirstPass(CheckRecord& record, std::string_view animal, CheckOutput& out) {
+  LineReader reader(animal);
   std::string_view text;
   while (reader.readLine(text)) {
     record.line.lineNumber = reader.lineNumber();
@@ -175,7 +176,6 @@ void runFirstPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
     splitKeyAt(record.line, text, keyStart);
     dispatchFirstPassKey(record, out);
   }
-  if (reader.failed()) noteReadFault(record.status, ReadFault::AnimalRead, reader.error());
 }
 
 std::size_t firstPassKeyCount() { return std::size(kFirstPassKeys); }

@@ -3,16 +3,16 @@
 #include "base/line_reader.h"
 #include "exhibit/object_preferences.h"
 #include "exhibit/terrain_allocation.h"
-#include "findings/finding_log.h"
+#include "findings/check_output.h"
 
 namespace {
 
-void reportAtLine(const CheckRecord& r, std::FILE* out, FindingId id, std::string_view argument = {}) {
-  reportFinding(r.findings, out, id, argument, {{r.line.lineNumber}});
+void reportAtLine(const CheckRecord& r, CheckOutput& out, FindingId id, std::string_view argument = {}) {
+  out.reportFinding(id, argument, {{r.line.lineNumber}});
 }
 
 // A line that fails these tests counts as neither line of a pair.
-bool isWellFormedPairLine(const CheckRecord& r, std::FILE* out) {
+bool isWellFormedPairLine(const CheckRecord& r, CheckOutput& out) {
   const PairLineFault fault = pairLineFault(r.line);
   if (fault == PairLineFault::MissingEquals) reportAtLine(r, out, FindingId::PairMissingEquals);
   if (fault == PairLineFault::NoSpaceAfterEquals) reportAtLine(r, out, FindingId::PairNoSpaceAfterEquals);
@@ -22,7 +22,7 @@ bool isWellFormedPairLine(const CheckRecord& r, std::FILE* out) {
 // A value must start with a digit or '-', or the pair is dropped. Later
 // characters that are not digits are warned about once, and the value is
 // still used for what atoi makes of it.
-bool isUsablePairValue(const CheckRecord& r, std::FILE* out) {
+bool isUsablePairValue(const CheckRecord& r, CheckOutput& out) {
   const SettingText& value = r.line.valueToken;
   if (!isDigit(value[0]) && value[0] != '-') {
     reportAtLine(r, out, FindingId::PairValueNotNumber, value.view());
@@ -59,7 +59,7 @@ void recordIdentityValues(CheckRecord& r, std::int32_t pairValue) {
   }
 }
 
-void completePair(CheckRecord& r, std::FILE* out) {
+void completePair(CheckRecord& r, CheckOutput& out) {
   PairState& pairs = r.pairs;
   pairs.pairPending = false;
   if (!isUsablePairValue(r, out)) return;
@@ -70,7 +70,7 @@ void completePair(CheckRecord& r, std::FILE* out) {
   switch (r.behavior.secondPassSection) {
     case SecondPassSection::CompatibleTerrain:
       tallyTerrain(r, id, pairValue);
-      noteEvidence(r.findings, Evidence::TalliedTerrain, r.line.lineNumber);
+      r.output->evidence(Evidence::TalliedTerrain, r.line.lineNumber);
       break;
     case SecondPassSection::SuitableObjects:
       // As text, whether or not the catalogue knows the id.
@@ -85,14 +85,7 @@ void completePair(CheckRecord& r, std::FILE* out) {
 
 }  // namespace
 
-PairLineFault pairLineFault(const LineTokens& line) {
-  if (line.charAfterKey != '=') return PairLineFault::MissingEquals;
-  const std::size_t afterEquals = line.afterKeyPos + 1;
-  if (afterEquals >= line.text.size() || !isBlank(line.text[afterEquals])) return PairLineFault::NoSpaceAfterEquals;
-  return PairLineFault::None;
-}
-
-void readPairLine(CheckRecord& record, std::FILE* out) {
+void readPairLine(CheckRecord& record, CheckOutput& out) {
   if (!isWellFormedPairLine(record, out)) return;
   if (!record.pairs.pairPending) {
     // Copied by assign, word and length as they were written: a copy of the

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/line_reader.h"
-#include "findings/finding_log.h"
+#include "findings/check_output.h"
 #include "passes/key_table.h"
 #include "passes/pair_lines.h"
 
@@ -20,25 +20,24 @@ bool isLcidHeader(const LineTokens& line, const SettingText& lcid) {
 void watchMarkers(CheckRecord& r) {
   const LineTokens& line = r.line;
   BehaviorSettings& b = r.behavior;
-  FindingLog* log = r.findings;
   if (line.valueToken == "fPlay()") {
     b.hasFPlay = true;
-    noteEvidence(log, Evidence::FPlayValue, line.lineNumber);
-  } else if ((!b.hasUndefined || log != nullptr) &&
+    r.output->evidence(Evidence::FPlayValue, line.lineNumber);
+  } else if ((!b.hasUndefined || r.output->tellsFindings()) &&
              textFrom(line, line.afterKeyPos).find("Undefined") != std::string_view::npos) {
     // Everything after the key is searched: the value, later words, a
     // comment. Once the word is found, no later line can change the flag;
     // only a log of the lines that hold it looks further.
     b.hasUndefined = true;
-    noteEvidence(log, Evidence::UndefinedWord, line.lineNumber);
+    r.output->evidence(Evidence::UndefinedWord, line.lineNumber);
   }
   // A value word that begins "fPlaySetProb" fills the token with "fPlaySet" and
   // leaves "Prob" at afterValuePos. Two such lines in a row repeat a behaviour.
   if (line.valueToken == "fPlaySet" && textFrom(line, line.afterValuePos).starts_with("Prob") &&
       line.valueToken == b.previousValueToken) {
     b.hasDuplicateBehaviorLines = true;
-    noteEvidence(log, Evidence::DuplicateBehavior, b.previousValueLine);
-    noteEvidence(log, Evidence::DuplicateBehavior, line.lineNumber);
+    r.output->evidence(Evidence::DuplicateBehavior, b.previousValueLine);
+    r.output->evidence(Evidence::DuplicateBehavior, line.lineNumber);
   }
   // Copied by assign, word and length as they were written: a copy of the
   // whole object would wait for those writes on every line.
@@ -47,11 +46,11 @@ void watchMarkers(CheckRecord& r) {
 }
 
 // A warning about the current line, naming its key.
-void reportAtLine(const CheckRecord& r, std::FILE* out, FindingId id, std::string_view key = {}) {
-  reportFinding(r.findings, out, id, key, {{r.line.lineNumber}});
+void reportAtLine(const CheckRecord& r, CheckOutput& out, FindingId id, std::string_view key = {}) {
+  out.reportFinding(id, key, {{r.line.lineNumber}});
 }
 
-void rangeTest(const CheckRecord& r, std::string_view key, std::FILE* out, std::int32_t* store,
+void rangeTest(const CheckRecord& r, std::string_view key, CheckOutput& out, std::int32_t* store,
                std::int32_t* storeLine) {
   const SettingText& value = r.line.valueToken;
   if (value.empty()) {
@@ -98,77 +97,79 @@ void takeDisplayName(CheckRecord& r) {
   b.displayName.append(textFrom(r.line, r.line.afterValuePos));
 }
 
-using Handler = void (*)(CheckRecord&, std::string_view key, std::FILE*);
+using Handler = void (*)(CheckRecord&, std::string_view key, CheckOutput&);
 
 struct KeyRule {
   std::string_view key;
   Handler handle;
 };
 
-void plainRangeTest(CheckRecord& r, std::string_view key, std::FILE* out) { rangeTest(r, key, out, nullptr, nullptr); }
+void plainRangeTest(CheckRecord& r, std::string_view key, CheckOutput& out) {
+  rangeTest(r, key, out, nullptr, nullptr);
+}
 
 constexpr KeyRule kSecondPassKeys[] = {
     {"cBuildingUseChance", plainRangeTest},
     {"cCaptivity",
-     [](CheckRecord& r, std::string_view, std::FILE* out) {
+     [](CheckRecord& r, std::string_view, CheckOutput& out) {
        const SettingText& value = r.line.valueToken;
        if (!value.empty() && numberOf(value) > 20) reportAtLine(r, out, FindingId::CaptivityAbove20);
      }},
     {"cChaseAnimalChance", plainRangeTest},
     {"cClimbsCliffs",
-     [](CheckRecord& r, std::string_view, std::FILE*) { setAbility(r.behavior.climbsCliffs, r.line.valueToken); }},
+     [](CheckRecord& r, std::string_view, CheckOutput&) { setAbility(r.behavior.climbsCliffs, r.line.valueToken); }},
     {"cDeathChance", plainRangeTest},
     {"cDrinkWaterChance", plainRangeTest},
     {"cEatVegetationChance", plainRangeTest},
     {"cElevationPref",
-     [](CheckRecord& r, std::string_view key, std::FILE* out) {
+     [](CheckRecord& r, std::string_view key, CheckOutput& out) {
        rangeTest(r, key, out, &r.behavior.elevationPref, &r.secondLines.elevationPref);
      }},
     {"cFastRate",
-     [](CheckRecord& r, std::string_view, std::FILE*) { keepLast(r, r.behavior.fastRate, r.secondLines.fastRate); }},
+     [](CheckRecord& r, std::string_view, CheckOutput&) { keepLast(r, r.behavior.fastRate, r.secondLines.fastRate); }},
     {"cHabitatPreference", plainRangeTest},
     {"cHabitatSize",
-     [](CheckRecord& r, std::string_view, std::FILE* out) {
+     [](CheckRecord& r, std::string_view, CheckOutput& out) {
        // Compared as text: "0100" and "100.0" are not the expected setting.
        if (!(r.line.valueToken == "100")) reportAtLine(r, out, FindingId::HabitatSizeNot100);
      }},
     {"cHappyReproduceThreshold",
-     [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.happyReproduceThreshold = r.line.valueToken; }},
+     [](CheckRecord& r, std::string_view, CheckOutput&) { r.behavior.happyReproduceThreshold = r.line.valueToken; }},
     {"cIsClimber",
-     [](CheckRecord& r, std::string_view, std::FILE*) { setAbility(r.behavior.isClimber, r.line.valueToken); }},
+     [](CheckRecord& r, std::string_view, CheckOutput&) { setAbility(r.behavior.isClimber, r.line.valueToken); }},
     {"cIsJumper",
-     [](CheckRecord& r, std::string_view, std::FILE*) { setAbility(r.behavior.isJumper, r.line.valueToken); }},
+     [](CheckRecord& r, std::string_view, CheckOutput&) { setAbility(r.behavior.isJumper, r.line.valueToken); }},
     {"cKeeperFoodType",
-     [](CheckRecord& r, std::string_view, std::FILE*) {
+     [](CheckRecord& r, std::string_view, CheckOutput&) {
        if (isDigit(r.line.valueToken[0])) {
          keepLast(r, r.behavior.keeperFoodType, r.secondLines.keeperFoodType);
        } else {
-         noteEvidence(r.findings, Evidence::IgnoredKeeperFood, r.line.lineNumber);
+         r.output->evidence(Evidence::IgnoredKeeperFood, r.line.lineNumber);
        }
      }},
     {"cMediumRate", [](CheckRecord& r, std::string_view,
-                       std::FILE*) { keepLast(r, r.behavior.mediumRate, r.secondLines.mediumRate); }},
-    {"cName", [](CheckRecord& r, std::string_view, std::FILE*) { takeDisplayName(r); }},
-    {"cOffspring", [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.offspring = r.line.valueToken; }},
+                       CheckOutput&) { keepLast(r, r.behavior.mediumRate, r.secondLines.mediumRate); }},
+    {"cName", [](CheckRecord& r, std::string_view, CheckOutput&) { takeDisplayName(r); }},
+    {"cOffspring", [](CheckRecord& r, std::string_view, CheckOutput&) { r.behavior.offspring = r.line.valueToken; }},
     {"cReproductionChance",
-     [](CheckRecord& r, std::string_view, std::FILE*) { r.behavior.reproductionChance = r.line.valueToken; }},
+     [](CheckRecord& r, std::string_view, CheckOutput&) { r.behavior.reproductionChance = r.line.valueToken; }},
     {"cRockPref", [](CheckRecord& r, std::string_view key,
-                     std::FILE* out) { rangeTest(r, key, out, &r.behavior.rockPref, &r.secondLines.rockPref); }},
+                     CheckOutput& out) { rangeTest(r, key, out, &r.behavior.rockPref, &r.secondLines.rockPref); }},
     {"cSickChance", plainRangeTest},
     {"cSlowRate",
-     [](CheckRecord& r, std::string_view, std::FILE*) { keepLast(r, r.behavior.slowRate, r.secondLines.slowRate); }},
+     [](CheckRecord& r, std::string_view, CheckOutput&) { keepLast(r, r.behavior.slowRate, r.secondLines.slowRate); }},
     {"cTreePref", [](CheckRecord& r, std::string_view key,
-                     std::FILE* out) { rangeTest(r, key, out, &r.behavior.treePref, &r.secondLines.treePref); }},
-    {"[1033]", [](CheckRecord& r, std::string_view, std::FILE*) { enterSection(r, SecondPassSection::English); }},
+                     CheckOutput& out) { rangeTest(r, key, out, &r.behavior.treePref, &r.secondLines.treePref); }},
+    {"[1033]", [](CheckRecord& r, std::string_view, CheckOutput&) { enterSection(r, SecondPassSection::English); }},
     {"[cSuitableObjects]",
-     [](CheckRecord& r, std::string_view, std::FILE*) {
+     [](CheckRecord& r, std::string_view, CheckOutput&) {
        enterSection(r, SecondPassSection::SuitableObjects);
-       noteEvidence(r.findings, Evidence::SuitableObjectsHeader, r.line.lineNumber);
+       r.output->evidence(Evidence::SuitableObjectsHeader, r.line.lineNumber);
      }},
     {"[cCompatibleTerrain]",
-     [](CheckRecord& r, std::string_view, std::FILE*) {
+     [](CheckRecord& r, std::string_view, CheckOutput&) {
        enterSection(r, SecondPassSection::CompatibleTerrain);
-       noteEvidence(r.findings, Evidence::CompatibleTerrainHeader, r.line.lineNumber);
+       r.output->evidence(Evidence::CompatibleTerrainHeader, r.line.lineNumber);
      }},
     // 'v' lines are handled before the table is looked at: see dispatchSecondPassKey.
 };
@@ -178,7 +179,7 @@ static_assert(kSecondPassTable.holdsEveryRule());
 
 // Pair lines are most of a file, so their key is tested first: the look-up
 // and the call through the table would cost as much as the pair itself.
-void dispatchSecondPassKey(CheckRecord& r, std::FILE* out) {
+void dispatchSecondPassKey(CheckRecord& r, CheckOutput& out) {
   const std::string_view key = r.line.keyToken;
   if (key == "v") {
     readPairLine(r, out);
@@ -194,8 +195,8 @@ void dispatchSecondPassKey(CheckRecord& r, std::FILE* out) {
 
 }  // namespace
 
-void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
-  LineReader reader(animalFile);
+void runSecondPass(CheckRecord& record, std::string_view animal, CheckOutput& out) {
+  LineReader reader(animal);
   std::string_view text;
   while (reader.readLine(text)) {
     // A pair line found by its opening is no header and goes straight to
@@ -212,7 +213,6 @@ void runSecondPass(CheckRecord& record, std::FILE* animalFile, std::FILE* out) {
       dispatchSecondPassKey(record, out);
     }
   }
-  if (reader.failed()) noteReadFault(record.status, ReadFault::AnimalRead, reader.error());
 }
 
 std::size_t secondPassKeyCount() { return std::size(kSecondPassKeys); }

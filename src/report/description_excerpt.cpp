@@ -1,6 +1,7 @@
 #include "report/description_excerpt.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/characters.h"
@@ -11,12 +12,25 @@ namespace {
 // The window holds 79 characters; a line shows at most 78 of them unless
 // it has no blank to cut at.
 constexpr std::size_t kWindowText = 79;
-static_assert(kWindowText + 1 == ReportScratch{}.excerptWindow.size());
+
+// The description read front to back in blocks of the size asked for, as
+// fread reads a file: a block shorter than asked for ends the file.
+struct DescriptionBlocks {
+  std::string_view bytes;
+  std::size_t next = 0;
+
+  std::size_t read(char* into, std::size_t wanted) {
+    const std::size_t got = std::min(wanted, bytes.size() - next);
+    if (got > 0) std::memcpy(into, bytes.data() + next, got);
+    next += got;
+    return got;
+  }
+};
 
 // Written as bytes: a NUL in the description is shown as it stands.
-void printExcerptLine(const char* text, std::size_t length, std::FILE* out) {
-  std::fwrite(text, 1, length, out);
-  std::fputc('\n', out);
+void printExcerptLine(const char* text, std::size_t length, CheckOutput& out) {
+  out.write({text, length});
+  out.write("\n");
 }
 
 // The cut of a full window: its last blank after the carried characters and
@@ -30,64 +44,51 @@ std::size_t chooseWindowCut(const char* window, std::size_t carried) {
 
 // Prints the first line of the file through the window. True when that line
 // ended in a line break, which is when further paragraphs are counted.
-bool printFirstLine(char* window, std::FILE* description, std::FILE* out) {
+bool printFirstLine(DescriptionBlocks& description, CheckOutput& out) {
+  std::array<char, kWindowText + 1> window{};
   std::size_t carried = 0;
   for (;;) {
-    const std::size_t got = std::fread(window + carried, 1, kWindowText - carried, description);
+    const std::size_t got = description.read(window.data() + carried, kWindowText - carried);
     if (got == 0) {
-      if (carried > 0) printExcerptLine(window, carried, out);
+      if (carried > 0) printExcerptLine(window.data(), carried, out);
       return false;
     }
     for (std::size_t p = carried; p < carried + got; ++p) {
       if (window[p] == '\r' || window[p] == '\n') {
-        printExcerptLine(window, p, out);
+        printExcerptLine(window.data(), p, out);
         return true;
       }
     }
     const std::size_t total = carried + got;
     if (total < kWindowText) {
-      printExcerptLine(window, total, out);
+      printExcerptLine(window.data(), total, out);
       return false;
     }
-    const std::size_t cut = chooseWindowCut(window, carried);
-    printExcerptLine(window, cut, out);
+    const std::size_t cut = chooseWindowCut(window.data(), carried);
+    printExcerptLine(window.data(), cut, out);
     // The blank at the cut is dropped; what follows it is carried forward.
     const std::size_t restStart = cut < kWindowText ? cut + 1 : kWindowText;
     carried = kWindowText - restStart;
-    std::memmove(window, window + restStart, carried);
+    std::memmove(window.data(), window.data() + restStart, carried);
   }
 }
 
-void printParagraphNote(std::int32_t paragraphCount, std::FILE* out) {
+void printParagraphNote(std::int32_t paragraphCount, CheckOutput& out) {
   if (paragraphCount == 2) {
-    std::fputs("    (plus 1 other paragraph)\n", out);
+    out.write("    (plus 1 other paragraph)\n");
   } else if (paragraphCount > 2) {
-    std::fprintf(out, "    (plus %d other paragraphs)\n", paragraphCount - 1);
+    out.format("    (plus %d other paragraphs)\n", paragraphCount - 1);
   }
-}
-
-// A description that opened but could not be read to its end would give a
-// wrong excerpt or count; the run stops instead of printing either.
-bool descriptionReadFailed(CheckRecord& record, std::FILE* description) {
-  if (std::ferror(description) == 0) return false;
-  noteReadFault(record.status, ReadFault::DescriptionRead, errno);
-  return true;
-}
-
-bool rewindDescription(CheckRecord& record, std::FILE* description) {
-  if (std::fseek(description, 0, SEEK_SET) == 0) return true;
-  noteReadFault(record.status, ReadFault::DescriptionRead, errno);
-  return false;
 }
 
 }  // namespace
 
 // A description of more than 2^31 lettered lines wraps the count as every
 // other counter of the run wraps, rather than overflow it.
-void countParagraphs(CheckRecord& record, std::FILE* description) {
+void countParagraphs(CheckRecord& record, std::string_view description) {
   std::int32_t& count = record.report.paragraphCount;
   bool hasLetter = false;
-  for (int c = std::fgetc(description); c != EOF; c = std::fgetc(description)) {
+  for (const char c : description) {
     if (c == '\n') {
       if (hasLetter) count = wrapAdd(count, 1);
       hasLetter = false;
@@ -98,18 +99,13 @@ void countParagraphs(CheckRecord& record, std::FILE* description) {
   if (hasLetter) count = wrapAdd(count, 1);
 }
 
-void printDescription(CheckRecord& record, std::FILE* description, std::FILE* out) {
+void printDescription(CheckRecord& record, const std::string_view* description, CheckOutput& out) {
   const LineText& displayName = record.behavior.displayName;
-  std::fprintf(out, "%s description:\n",
-               displayName.empty() ? record.identity.typeSetting.c_str() : displayName.c_str());
+  out.format("%s description:\n", displayName.empty() ? record.identity.typeSetting.c_str() : displayName.c_str());
   if (description == nullptr) return;
   record.report.paragraphCount = 0;
-  const bool endedInLineBreak = printFirstLine(record.report.excerptWindow.data(), description, out);
-  if (descriptionReadFailed(record, description)) return;
-  if (endedInLineBreak) {
-    if (!rewindDescription(record, description)) return;
-    countParagraphs(record, description);
-    if (descriptionReadFailed(record, description)) return;
-  }
+  DescriptionBlocks blocks{*description};
+  // The paragraphs are counted over the whole file again, from its start.
+  if (printFirstLine(blocks, out)) countParagraphs(record, *description);
   printParagraphNote(record.report.paragraphCount, out);
 }

@@ -1,18 +1,19 @@
 // The report's heading and the excerpt of the optional description file.
 #pragma once
 
-#include <cstdio>
+#include <string_view>
 
 #include "base/check_record.h"
+#include "findings/check_output.h"
 
-// Prints "<name> description:" and, when description is not null, its first
-// line word-wrapped and a note of how many further lettered lines it holds.
-// The stream must be at its start and able to rewind; it is left open.
-void printDescription(CheckRecord& record, std::FILE* description, std::FILE* out);
+// Prints "<name> description:" and, when description is not null, the first
+// line of its bytes word-wrapped and a note of how many further lettered
+// lines they hold.
+void printDescription(CheckRecord& record, const std::string_view* description, CheckOutput& out);
 
-// Adds to record.report.paragraphCount the lines of description, from where
-// it stands to its end, that hold at least one letter, the last one without
+// Adds to record.report.paragraphCount the lines of description that hold
+// at least one letter, the last one without
 // a line feed included; only line feeds separate lines. printDescription
 // runs it after setting the count to 0; it is declared here so a test can
 // start the count near its limit instead of feeding 2^31 lines.
-void countParagraphs(CheckRecord& record, std::FILE* description);
+void countParagraphs(CheckRecord& record, std::string_view description);

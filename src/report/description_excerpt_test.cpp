@@ -14,8 +14,8 @@ namespace {
 std::string excerpt(const std::string& description) {
   CheckRecord record;
   record.identity.typeSetting.assign("panda");
-  TempStream file(description);
-  const std::string out = capture([&](std::FILE* out) { printDescription(record, file.get(), out); });
+  const std::string_view bytes = description;
+  const std::string out = captureReport([&](CheckOutput& out) { printDescription(record, &bytes, out); });
   const std::string heading = "panda description:\n";
   EXPECT_EQ(out.substr(0, heading.size()), heading);
   return out.substr(heading.size());
@@ -29,7 +29,7 @@ std::string words(int count, int letters) {
 
 TEST(DescriptionHeading, NamesTheAnimalByDisplayNameElseType) {
   CheckRecord record;
-  auto heading = [&] { return capture([&](std::FILE* out) { printDescription(record, nullptr, out); }); };
+  auto heading = [&] { return captureReport([&](CheckOutput& out) { printDescription(record, nullptr, out); }); };
   EXPECT_EQ(heading(), " description:\n");
   record.identity.typeSetting.assign("panda");
   EXPECT_EQ(heading(), "panda description:\n");
@@ -127,8 +127,7 @@ TEST(DescriptionExcerpt, ParagraphCountWrapsAtItsLimit) {
     SCOPED_TRACE(c.note);
     CheckRecord record;
     record.report.paragraphCount = c.before;
-    TempStream file(c.file);
-    countParagraphs(record, file.get());
+    countParagraphs(record, c.file);
     EXPECT_EQ(record.report.paragraphCount, c.after);
   }
 }

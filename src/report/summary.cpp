@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "base/output.h"
 #include "report/exhibit_plan.h"
 #include "report/wrapped_list.h"
 
@@ -13,26 +12,26 @@ using AbilitiesLine = FixedText<79>;
 // A count of up to 11 characters, a blank, a terrain name, ", " and the composition.
 using TerrainLine = FixedText<11 + 1 + 16 + 2 + ListText::kMaxLength>;
 
-void printFoodTypeLine(const CheckRecord& r, std::FILE* out) {
+void printFoodTypeLine(const CheckRecord& r, CheckOutput& out) {
   const SettingText& food = r.behavior.keeperFoodType;
   if (food.empty()) return;
   const int type = numberOf(food);
   if (type >= 0 && type <= 5) return;
-  std::fprintf(out, "Cannot be used in original Wildhold: cKeeperFoodType (%s) is not 0 to 5.\n", food.c_str());
+  out.format("Cannot be used in original Wildhold: cKeeperFoodType (%s) is not 0 to 5.\n", food.c_str());
 }
 
-void printBreedingLine(const CheckRecord& r, std::FILE* out) {
+void printBreedingLine(const CheckRecord& r, CheckOutput& out) {
   const BehaviorSettings& b = r.behavior;
   if (numberOf(b.offspring) != 0 && numberOf(b.reproductionChance) != 0) {
-    std::fprintf(out, "Minimum happiness needed for chance of breeding: %s.\n", b.happyReproduceThreshold.c_str());
+    out.format("Minimum happiness needed for chance of breeding: %s.\n", b.happyReproduceThreshold.c_str());
   } else {
-    printLine(out, "This animal does not breed.");
+    out.line("This animal does not breed.");
   }
 }
 
-void printListWithHeading(const char* heading, std::string_view list, std::FILE* out) {
+void printListWithHeading(const char* heading, std::string_view list, CheckOutput& out) {
   if (list.empty()) return;
-  printLine(out, heading);
+  out.line(heading);
   printWrappedList(list, out);
 }
 
@@ -46,15 +45,15 @@ AbilitiesLine abilitiesLineOf(const BehaviorSettings& b) {
   return line;
 }
 
-void printCountsLine(const CheckRecord& r, std::FILE* out) {
+void printCountsLine(const CheckRecord& r, CheckOutput& out) {
   const IdentitySettings& id = r.identity;
-  std::fprintf(out, "Number of animals allowed per exhibit: %s-%s with %s squares each.\n", id.numberAnimalsMin.c_str(),
-               id.numberAnimalsMax.c_str(), id.animalDensity.c_str());
+  out.format("Number of animals allowed per exhibit: %s-%s with %s squares each.\n", id.numberAnimalsMin.c_str(),
+             id.numberAnimalsMax.c_str(), id.animalDensity.c_str());
 }
 
-void printExhibitLine(const ExhibitPlan& plan, std::FILE* out) {
-  std::fprintf(out, "A suitable exhibit for %d of this animal has %d %s\n", plan.animals, plan.squares,
-               "squares containing terrain of:");
+void printExhibitLine(const ExhibitPlan& plan, CheckOutput& out) {
+  out.format("A suitable exhibit for %d of this animal has %d %s\n", plan.animals, plan.squares,
+             "squares containing terrain of:");
 }
 
 int lengthOf(std::string_view name) { return static_cast<int>(name.size()); }
@@ -69,60 +68,58 @@ TerrainLine terrainLineOf(const ExhibitPlan& plan) {
   return line;
 }
 
-void printPlantLine(const PlantPlan& plants, std::FILE* out) {
+void printPlantLine(const PlantPlan& plants, CheckOutput& out) {
   const int nameLength = lengthOf(plants.name);
   switch (plants.form) {
     case PlantForm::None:
-      printLine(out, "using no foliage");
+      out.line("using no foliage");
       return;
     case PlantForm::FilledSquares:
-      std::fprintf(out, "using %d grid squares filled with 4 %.*s most liked plant\n", plants.count, nameLength,
-                   plants.name.data());
+      out.format("using %d grid squares filled with 4 %.*s most liked plant\n", plants.count, nameLength,
+                 plants.name.data());
       return;
     case PlantForm::Plants:
-      std::fprintf(out, "using %d %.*s most liked plant\n", plants.count, nameLength, plants.name.data());
+      out.format("using %d %.*s most liked plant\n", plants.count, nameLength, plants.name.data());
   }
 }
 
-void printRockLine(const RockPlan& rocks, std::FILE* out) {
+void printRockLine(const RockPlan& rocks, CheckOutput& out) {
   const int nameLength = lengthOf(rocks.name);
   switch (rocks.form) {
     case RockForm::None:
-      printLine(out, "and using no rocks.");
+      out.line("and using no rocks.");
       return;
     case RockForm::OneKind:
-      std::fprintf(out, "and using %d %.*s most liked rock.\n", rocks.count, nameLength, rocks.name.data());
+      out.format("and using %d %.*s most liked rock.\n", rocks.count, nameLength, rocks.name.data());
       return;
     case RockForm::LargeAndSmall:
-      std::fprintf(out, "and using %d %.*s and %d %.*s most liked rock.\n", rocks.count, nameLength, rocks.name.data(),
-                   rocks.smallCount, lengthOf(rocks.smallName), rocks.smallName.data());
+      out.format("and using %d %.*s and %d %.*s most liked rock.\n", rocks.count, nameLength, rocks.name.data(),
+                 rocks.smallCount, lengthOf(rocks.smallName), rocks.smallName.data());
   }
 }
 
-void printElevationLine(const ExhibitPlan& plan, std::FILE* out) {
+void printElevationLine(const ExhibitPlan& plan, CheckOutput& out) {
   if (!plan.elevationShown) return;
-  std::fprintf(out, "Of the %d squares, %d nonadjacent squares should be elevated.\n", plan.squares,
-               plan.elevatedSquares);
+  out.format("Of the %d squares, %d nonadjacent squares should be elevated.\n", plan.squares, plan.elevatedSquares);
 }
 
-void printShelterLine(const CheckRecord& r, std::FILE* out) {
+void printShelterLine(const CheckRecord& r, CheckOutput& out) {
   // Only the unchanged "?" means none; a name that merely begins with '?' is shown.
   if (r.items.preferredShelterName == "?") return;
-  std::fprintf(out, "Preferred shelter: %s.\n", r.items.preferredShelterName.c_str());
+  out.format("Preferred shelter: %s.\n", r.items.preferredShelterName.c_str());
 }
 
 }  // namespace
 
-void printSummary(const CheckRecord& record, std::FILE* out) {
+void printSummary(const CheckRecord& record, const ExhibitPlan& plan, CheckOutput& out) {
   printFoodTypeLine(record, out);
   printBreedingLine(record, out);
   printListWithHeading("Liked foliage:", record.objects.likedFoliageList.view(), out);
   printListWithHeading("Liked rock:", record.objects.likedRockList.view(), out);
   const AbilitiesLine abilities = abilitiesLineOf(record.behavior);
-  if (!abilities.empty()) printLine(out, abilities.c_str());
+  if (!abilities.empty()) out.line(abilities.c_str());
   printCountsLine(record, out);
   // The exhibit's lines come from its plan, which the page draws as well.
-  const ExhibitPlan plan = computeExhibitPlan(record);
   printExhibitLine(plan, out);
   printWrappedList(terrainLineOf(plan).view(), out);
   printPlantLine(plan.plants, out);

@@ -123,7 +123,8 @@ TEST(SummaryLines, LongestTerrainLineIsPrintedWhole) {
   record.terrain.unallocatedSquares = INT_MIN;
   record.terrain.bestTerrainName.assign("Rainforest Floor");
   record.terrain.terrainComposition.assign(composition);
-  const std::string out = capture([&](std::FILE* out) { printSummary(record, out); });
+  const std::string out =
+      captureReport([&](CheckOutput& out) { printSummary(record, computeExhibitPlan(record), out); });
   const std::size_t from = out.find("terrain of:\n") + 12;
   const std::size_t to = out.find("using no foliage");
   ASSERT_LT(from, to);

@@ -14,15 +14,17 @@ std::size_t chooseCut(std::string_view rest) {
   return kWrapWidth;
 }
 
-void printPiece(std::string_view piece, std::FILE* out) {
-  std::fputc(' ', out);
-  std::fwrite(piece.data(), 1, piece.size(), out);
-  std::fputc('\n', out);
+void printPiece(std::string_view piece, CheckOutput& out) {
+  FixedText<kWrapWidth + 2> line;
+  line.assign(" ");
+  line.append(piece);
+  line.append("\n");
+  out.write(line.view());
 }
 
 }  // namespace
 
-void printWrappedList(std::string_view text, std::FILE* out) {
+void printWrappedList(std::string_view text, CheckOutput& out) {
   std::string_view rest = text;
   while (!rest.empty()) {
     if (rest.size() <= kWrapWidth) {

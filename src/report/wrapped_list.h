@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string_view>
+
+#include "findings/check_output.h"
 
 // Text per line; with the one-blank indent a line is at most 78 characters.
 inline constexpr std::size_t kWrapWidth = 77;
 
 // Prints text as lines " piece\n", breaking only after a comma so no name is
 // split, and skipping exactly one blank after each break.
-void printWrappedList(std::string_view text, std::FILE* out);
+void printWrappedList(std::string_view text, CheckOutput& out);

@@ -9,7 +9,7 @@
 namespace {
 
 std::string wrapped(const std::string& text) {
-  return capture([&](std::FILE* out) { printWrappedList(text, out); });
+  return captureReport([&](CheckOutput& out) { printWrappedList(text, out); });
 }
 
 // n entries of eight characters joined by ", ".

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "check/check.h"
 #include "check/run_sequence.h"
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"
@@ -34,34 +35,20 @@ namespace {
 
 struct FailingSource {
   std::string bytes;
-  FailingStreamPlan plan;
+  std::size_t failAfter;
   std::size_t position = 0;
-  std::size_t delivered = 0;  // over every reading, so a second reading can fail
-  bool seekFailed = false;
 };
 
 ssize_t readFailing(void* cookie, char* buffer, std::size_t size) {
   auto& source = *static_cast<FailingSource*>(cookie);
-  if (source.seekFailed || source.delivered >= source.plan.failAfter) {
+  if (source.position >= source.failAfter) {
     errno = EIO;
     return -1;
   }
-  std::size_t n = std::min({size, source.bytes.size() - source.position, source.plan.failAfter - source.delivered});
+  const std::size_t n = std::min({size, source.bytes.size() - source.position, source.failAfter - source.position});
   std::memcpy(buffer, source.bytes.data() + source.position, n);
   source.position += n;
-  source.delivered += n;
   return static_cast<ssize_t>(n);
-}
-
-int seekFailing(void* cookie, off64_t* offset, int whence) {
-  auto& source = *static_cast<FailingSource*>(cookie);
-  if (source.plan.failSeek || whence != SEEK_SET) {
-    source.seekFailed = source.plan.failSeek;
-    errno = EIO;
-    return -1;
-  }
-  source.position = std::min(static_cast<std::size_t>(*offset), source.bytes.size());
-  return 0;
 }
 
 int closeFailing(void* cookie) {
@@ -71,24 +58,23 @@ int closeFailing(void* cookie) {
 
 }  // namespace
 
-std::FILE* openFailingStream(std::string_view bytes, FailingStreamPlan plan) {
-  auto* source = new FailingSource{std::string(bytes), plan};
-  return fopencookie(source, "r", {readFailing, nullptr, seekFailing, closeFailing});
+std::FILE* openFailingStream(std::string_view bytes, std::size_t failAfter) {
+  auto* source = new FailingSource{std::string(bytes), failAfter};
+  return fopencookie(source, "r", {readFailing, nullptr, nullptr, closeFailing});
 }
 
 std::string checkOutput(CheckRecord& record, std::string_view animal) {
-  TempStream input(animal);
-  return capture([&](std::FILE* out) { runCheck(record, input.get(), nullptr, out); });
+  ReportText report;
+  runCheckOnRecord(record, {animal, {}, false}, report);
+  return report.text;
 }
 
 std::string checkOutput(std::string_view animal, const std::string* description) {
-  TempStream input(animal);
-  CheckRecord record;
-  if (description == nullptr) {
-    return capture([&](std::FILE* out) { runCheck(record, input.get(), nullptr, out); });
-  }
-  TempStream text(*description);
-  return capture([&](std::FILE* out) { runCheck(record, input.get(), text.get(), out); });
+  ReportText report;
+  runCheck(
+      {animal, description != nullptr ? std::string_view(*description) : std::string_view{}, description != nullptr},
+      report);
+  return report.text;
 }
 
 std::string checkOutput(std::string_view animal, const std::string& description) {
@@ -96,23 +82,27 @@ std::string checkOutput(std::string_view animal, const std::string& description)
 }
 
 std::string firstPassOutput(CheckRecord& record, std::string_view animal) {
-  TempStream file(animal);
   setFirstPassDefaults(record);
-  return capture([&](std::FILE* out) { runFirstPass(record, file.get(), out); });
+  return captureReport([&](CheckOutput& out) {
+    record.output = &out;
+    runFirstPass(record, animal, out);
+  });
 }
 
 std::string secondPassOutput(CheckRecord& record, std::string_view animal) {
-  TempStream file(animal);
   setSecondPassDefaults(record);
-  return capture([&](std::FILE* out) { runSecondPass(record, file.get(), out); });
+  return captureReport([&](CheckOutput& out) {
+    record.output = &out;
+    runSecondPass(record, animal, out);
+  });
 }
 
 std::string firstFindingsOutput(CheckRecord& record, std::string_view animal) {
-  TempStream file(animal);
   setFirstPassDefaults(record);
-  const std::string out = capture([&](std::FILE* stream) {
-    runFirstPass(record, file.get(), stream);
-    reportFirstPassFindings(record, stream);
+  const std::string out = captureReport([&](CheckOutput& output) {
+    record.output = &output;
+    runFirstPass(record, animal, output);
+    reportFirstPassFindings(record, output);
   });
   settleAnimalCounts(record.identity);
   return out;

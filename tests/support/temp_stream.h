@@ -1,4 +1,5 @@
-// Streams for running the checker in-process on bytes a test supplies.
+// Running the checker in-process on bytes a test supplies, and streams for
+// the front ends' code that reads or writes them.
 #pragma once
 
 #include <cstdio>
@@ -6,6 +7,8 @@
 #include <string_view>
 
 #include "base/check_record.h"
+#include "findings/check_output.h"
+#include "findings/check_sink.h"
 
 // A temporary file holding the given bytes, positioned at its start.
 class TempStream {
@@ -23,16 +26,16 @@ class TempStream {
   std::FILE* file_;
 };
 
-// A read-only stream over bytes that fails as a disk or pipe can: reads give
-// EIO once failAfter bytes have been read in total (counting every reading),
-// and with failSeek a seek gives EIO and so does every read after it, as on
-// a failing disk, so that a reading after a failed rewind shows. Used to
-// show that a failed read or rewind is never taken for the end of the file.
-struct FailingStreamPlan {
-  std::size_t failAfter = static_cast<std::size_t>(-1);
-  bool failSeek = false;
+// A read-only stream over bytes, with no descriptor, whose reads give EIO
+// once failAfter bytes have been read: a failed read is never taken for the
+// end of the file.
+std::FILE* openFailingStream(std::string_view bytes, std::size_t failAfter = static_cast<std::size_t>(-1));
+
+// A sink that keeps the report's bytes.
+struct ReportText : CheckSink {
+  std::string text;
+  void report(std::string_view bytes) override { text.append(bytes); }
 };
-std::FILE* openFailingStream(std::string_view bytes, FailingStreamPlan plan);
 
 // Runs the whole check on the given animal file bytes (and description bytes
 // when given) and returns what it printed.
@@ -55,10 +58,19 @@ std::string secondPassOutput(CheckRecord& record, std::string_view animal);
 // The first pass and its findings, as the run makes them, the counts then settled.
 std::string firstFindingsOutput(CheckRecord& record, std::string_view animal);
 
-// Runs pass-level code that prints, returning what it printed.
+// Runs code that writes to a stream, returning what it wrote.
 template <typename Step>
 std::string capture(Step step) {
   TempStream out;
   step(out.get());
   return out.contents();
+}
+
+// Runs pass-level code that prints, returning what it printed.
+template <typename Step>
+std::string captureReport(Step step) {
+  ReportText report;
+  CheckOutput out(report);
+  step(out);
+  return report.text;
 }

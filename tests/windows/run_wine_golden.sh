@@ -410,30 +410,17 @@ if [ -n "$drop_case" ]; then
   fi
 fi
 
-# --- The temporary folder -----------------------------------------------------
+# --- An input that is no file ------------------------------------------------
 
-# An input that is no file, such as the NUL device, is copied to the folder
-# TMP and TEMP name. When that folder is missing, or is a file, the message
-# gives that cause, not the C runtime's "Invalid argument". Wine takes TMP and
-# TEMP from its own settings, so cmd sets them for the run.
-tmp_dir="$scratch/tmp-folder"
-mkdir -p "$tmp_dir"
-cp "$exe" "$tmp_dir/animal-check.exe"
-touch "$tmp_dir/a-file"
-a_file_windows="Z:${tmp_dir//\//\\}\\a-file"
-for folder_case in 'C:\no-such-folder:No such file or directory' "$a_file_windows:Not a directory"; do
-  folder=${folder_case%:*}
-  printf 'animal-check: could not copy NUL to a scratch file in %s\\: %s\r\n' "$folder" "${folder_case##*:}" \
-    >"$tmp_dir/copy.expected"
-  (cd "$tmp_dir" && wine_run cmd /c "set TMP=$folder&& set TEMP=$folder&& animal-check.exe NUL" \
-    </dev/null >"$tmp_dir/copy.out" 2>"$tmp_dir/copy.actual")
-  run_status=$?
-  if [ -s "$tmp_dir/copy.out" ]; then
-    fail "windows.temporary-folder (${folder_case##*:})" "a report was printed (in $tmp_dir/copy.out)"
-  else
-    judge "windows.temporary-folder (${folder_case##*:})" "$tmp_dir/copy.expected" "$tmp_dir/copy.actual" 1
-  fi
-done
+# The NUL device is read whole like any file, into memory, whatever folder
+# TMP and TEMP name: it is an empty animal file.
+nul_dir="$scratch/nul-device"
+mkdir -p "$nul_dir"
+cp "$exe" "$nul_dir/animal-check.exe"
+(cd "$nul_dir" && wine_run cmd /c "set TMP=C:\\no-such-folder&& set TEMP=C:\\no-such-folder&& animal-check.exe NUL" \
+  </dev/null >"$nul_dir/nul.actual" 2>"$nul_dir/nul.err")
+run_status=$?
+judge "windows.nul-device" "$work_dir/empty.expected-crlf" "$nul_dir/nul.actual" 0
 
 # --- animal-lint.exe ----------------------------------------------------------
 

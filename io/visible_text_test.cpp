@@ -1,4 +1,4 @@
-#include "cli/visible_text.h"
+#include "io/visible_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,65 @@
+#include "io/platform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+// A reader that closes the pipe early, or a file-size limit reached while
+// writing the report, would otherwise kill the process without a word;
+// ignored, the failed write is reported like any other.
+void prepareProcess() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+namespace {
+
+std::int64_t nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+}  // namespace
+
+ReadableFile::~ReadableFile() {
+  if (handle_ >= 0) close(static_cast<int>(handle_));
+}
+
+bool ReadableFile::open(const char* path) {
+  handle_ = ::open(path, O_RDONLY | O_CLOEXEC);
+  return handle_ >= 0;
+}
+
+FileKind ReadableFile::kind() const {
+  struct stat status {};
+  if (fstat(static_cast<int>(handle_), &status) != 0) return FileKind::Other;
+  if (S_ISDIR(status.st_mode)) return FileKind::Directory;
+  if (S_ISREG(status.st_mode)) return FileKind::Regular;
+  return FileKind::Other;
+}
+
+bool ReadableFile::stamp(FileStamp& stamp) const {
+  struct stat status {};
+  if (fstat(static_cast<int>(handle_), &status) != 0) return false;
+  stamp = {status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+  return true;
+}
+
+// Straight into the caller's memory with the system's read: the C library's
+// stream would copy every byte once more.
+std::ptrdiff_t ReadableFile::read(char* bytes, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(static_cast<int>(handle_), bytes, size);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
+
+const char* describeWriteError(int error) { return std::strerror(error); }
+
+// A terminal window belongs to the shell that runs the program.
+bool ownsConsoleWindow() { return false; }

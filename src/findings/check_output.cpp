@@ -1,0 +1,100 @@
+#include "findings/check_output.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+// The longest line the summary prints with values: the description's
+// heading, which holds the display name, a line of the file.
+using ReportLine = FixedText<511>;
+// A finding's text with its argument, a value or a key of a few characters.
+using FindingLine = FixedText<255>;
+
+// The text with argument in place of each "%s" and suggestion in place of
+// each "%r"; other characters are copied as they are.
+template <std::size_t N>
+void fillTemplate(FixedText<N>& out, std::string_view text, std::string_view argument, std::string_view suggestion) {
+  out.clear();
+  std::size_t from = 0;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+    if (at + 1 >= text.size() || (text[at + 1] != 's' && text[at + 1] != 'r')) continue;
+    out.append(text.substr(from, at - from));
+    out.append(text[at + 1] == 's' ? argument : suggestion);
+    from = at + 2;
+    ++at;
+  }
+  out.append(text.substr(from));
+}
+
+}  // namespace
+
+void CheckOutput::line(std::string_view text) {
+  write(text);
+  write("\n");
+}
+
+void CheckOutput::format(const char* format, ...) {
+  ReportLine line;
+  std::va_list values;
+  va_start(values, format);
+  line.appendFormatList(format, values);
+  va_end(values);
+  write(line.view());
+}
+
+void CheckOutput::reportFinding(FindingId id, std::string_view argument, const FindingLines& where) {
+  const FindingKind& kind = findingKind(id);
+  const std::uint64_t start = written_;
+  FindingLine line;
+  fillTemplate(line, kind.text, argument, {});
+  line.append("\n");
+  write(line.view());
+  if (!tellsFindings_) return;
+  const std::string_view text = line.view();
+  const std::size_t prefix = severityPrefix(kind.severity).size();
+  Finding finding;
+  finding.id = id;
+  finding.message = text.substr(prefix, text.size() - prefix - 1);
+  finding.argument = argument;
+  finding.reportStart = start;
+  finding.reportEnd = written_;
+  finding.lines = {where.lines.begin(), where.lines.size()};
+  finding.evidence = {where.evidence.begin(), where.evidence.size()};
+  tell(finding);
+}
+
+void CheckOutput::note(FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion) {
+  if (!tellsFindings_) return;
+  FixedText<511> message;
+  formatFindingMessage(id, argument, suggestion, message);
+  Finding finding;
+  finding.id = id;
+  finding.message = message.view();
+  finding.argument = argument;
+  finding.suggestion = suggestion;
+  finding.reportStart = finding.reportEnd = written_;
+  finding.lines = {&line, 1};
+  tell(finding);
+}
+
+void CheckOutput::addLineToLast(FindingId id, std::int32_t line) {
+  const std::uint32_t number = lastOfKind_[static_cast<std::size_t>(id)];
+  if (tellsFindings_ && number != kNone && line > 0) sink_.findingLine(number, line);
+}
+
+void CheckOutput::tell(const Finding& finding) {
+  Finding numbered = finding;
+  numbered.number = findingCount_++;
+  lastOfKind_[static_cast<std::size_t>(finding.id)] = numbered.number;
+  sink_.finding(numbered);
+}
+
+void formatFindingMessage(FindingId id, std::string_view argument, std::string_view suggestion,
+                          FixedText<511>& message) {
+  const FindingKind& kind = findingKind(id);
+  std::string_view text = kind.text;
+  const std::string_view prefix = severityPrefix(kind.severity);
+  if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+  fillTemplate(message, text, argument, suggestion);
+}
