@@ -14,6 +14,8 @@ namespace {
 // The first room an input is given: small files fit in one read, and a
 // stream's memory grows by doubling from here.
 constexpr std::size_t kFirstRoom = 64 * 1024;
+// Room from which large pages pay: a few of them.
+constexpr std::size_t kLargeRoom = 4 << 20;
 
 Input failed(InputFault fault, int error) {
   Input input;
@@ -65,6 +67,7 @@ bool InputBytes::reserve(std::size_t capacity) {
   if (data == nullptr) return false;
   data_ = data;
   capacity_ = capacity;
+  if (capacity >= kLargeRoom) preferLargePages(data_ + size_, capacity_ - size_);
   return true;
 }
 

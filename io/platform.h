@@ -54,6 +54,12 @@ class ReadableFile {
   std::intptr_t handle_ = -1;
 };
 
+// Asks the system to back memory about to be filled by a large read with
+// large pages where it can: a file of 20 MB read into memory of small pages
+// took a fault every 4 KiB, a sixth of the whole check. Nothing happens where
+// the system has no such pages.
+void preferLargePages(char* data, std::size_t size);
+
 // Why the last write failed, given the errno it left: the system's own words,
 // with a closed pipe said as such on every system.
 const char* describeWriteError(int error);

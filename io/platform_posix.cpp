@@ -1,6 +1,7 @@
 #include "io/platform.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,16 @@ std::ptrdiff_t ReadableFile::read(char* bytes, std::size_t size) {
     const ssize_t got = ::read(static_cast<int>(handle_), bytes, size);
     if (got >= 0 || errno != EINTR) return got;
   }
+}
+
+void preferLargePages(char* data, std::size_t size) {
+  // madvise takes whole pages: the ones the memory covers entirely.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+#ifdef MADV_HUGEPAGE
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
 }
 
 bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }

@@ -82,6 +82,9 @@ std::ptrdiff_t ReadableFile::read(char* bytes, std::size_t size) {
   return static_cast<std::ptrdiff_t>(got);
 }
 
+// Large pages need a privilege ordinary users lack.
+void preferLargePages(char*, std::size_t) {}
+
 // The C runtime turns a write into a pipe whose reader has gone into EINVAL;
 // the system's own error of that write still says what happened. Windows
 // gives ERROR_NO_DATA for it, Wine ERROR_PIPE_NOT_CONNECTED.

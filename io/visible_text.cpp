@@ -1,5 +1,7 @@
 #include "io/visible_text.h"
 
+#include "text/utf8.h"
+
 namespace {
 
 bool isShownC0(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7f; }
@@ -27,28 +29,10 @@ void writeLoneByte(unsigned char c, std::FILE* stream) {
 }
 
 // How many bytes the UTF-8 character that lead begins has, or 0 when lead
-// begins none: a continuation byte, C0 and C1 (which could only begin an
-// overlong form), and F5 up.
+// begins none.
 std::size_t characterLength(unsigned char lead) {
-  if (lead >= 0xc2 && lead <= 0xdf) return 2;
-  if (lead >= 0xe0 && lead <= 0xef) return 3;
-  if (lead >= 0xf0 && lead <= 0xf4) return 4;
-  return 0;
-}
-
-// Whether c may stand at position at (1 to 3) of the character lead begins.
-// The second byte is narrowed as well-formed UTF-8 narrows it, against
-// overlong forms, surrogates and code points past U+10FFFF.
-bool continues(unsigned char lead, std::size_t at, unsigned char c) {
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-  if (at == 1) {
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  }
-  return c >= low && c <= high;
+  const int continuations = utf8Lead(lead).continuations;
+  return continuations > 0 ? static_cast<std::size_t>(continuations) + 1 : 0;
 }
 
 // A whole character from C2 80 to C2 9F is a C1 control.
@@ -71,7 +55,7 @@ void VisibleText::write(std::string_view part, std::FILE* stream) {
   // A character held from the last part is completed first, or broken. It
   // holds at most three of its four bytes, which the compiler is told.
   while (heldLength_ > 0 && heldLength_ < sizeof held_ && i < size) {
-    if (!continues(held_[0], heldLength_, bytes[i])) {
+    if (!utf8Continues(held_[0], heldLength_, bytes[i])) {
       writeHeldAsBytes(stream);
       break;
     }
@@ -110,7 +94,7 @@ void VisibleText::write(std::string_view part, std::FILE* stream) {
       continue;
     }
     std::size_t matched = 1;
-    while (matched < length && i + matched < size && continues(c, matched, bytes[i + matched])) ++matched;
+    while (matched < length && i + matched < size && utf8Continues(c, matched, bytes[i + matched])) ++matched;
     if (matched == length) {
       if (isC1Character(bytes + i)) {
         writeKept();

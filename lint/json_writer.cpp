@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lint/json_text.h"
+#include "text/json_string.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "lint/json_text.h"
 #include "support/temp_stream.h"
+#include "text/json_string.h"
 
 namespace {
 

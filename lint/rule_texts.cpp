@@ -66,39 +66,15 @@ void appendIndentedLines(std::string& out, std::string_view text, std::string_vi
 
 }  // namespace
 
-std::string titleFromText(const FindingKind& kind) {
-  std::string_view text = kind.text;
-  const std::string_view prefix = severityPrefix(kind.severity);
-  if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
-  std::string title;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == 'r')) {
-      title += "...";
-      ++i;
-    } else {
-      title += text[i];
-    }
-  }
-  if (title.ends_with('.') && !title.ends_with("...")) title.pop_back();
-  return title;
-}
+std::string ruleTitle(FindingId id) { return std::string(explanationOf(id).title); }
 
-std::string ruleTitle(FindingId id) {
-  const std::string_view title = explanationOf(id).title;
-  return title.empty() ? titleFromText(findingKind(id)) : std::string(title);
-}
-
-std::string ruleSummary(FindingId id) {
-  const std::string_view meaning = explanationOf(id).meaning;
-  return meaning.empty() ? ruleTitle(id) : std::string(meaning);
-}
+std::string ruleSummary(FindingId id) { return std::string(explanationOf(id).meaning); }
 
 std::string ruleHelpText(FindingId id) {
   const Explanation& explanation = explanationOf(id);
   std::string text;
   for (const Part& part : kParts) {
     const std::string_view body = explanation.*part.text;
-    if (body.empty()) continue;
     if (!text.empty()) text += '\n';
     text += part.heading;
     text += ":\n";
@@ -116,7 +92,6 @@ std::string ruleHelpMarkdown(FindingId id) {
   std::string text;
   for (const Part& part : kParts) {
     std::string_view body = explanation.*part.text;
-    if (body.empty()) continue;
     if (!text.empty()) text += '\n';
     text += "**";
     text += part.heading;

@@ -1,7 +1,6 @@
 // What the linter says about a kind of finding, from the catalogue of
-// explanations, for --explain and the SARIF form's rules. A text the
-// catalogue leaves empty is left out, and a missing title falls back to the
-// finding's own words, so every kind has something to show.
+// explanations, for --explain and the SARIF form's rules. The catalogue
+// gives every kind every text (findings/explanations_test.cpp).
 #pragma once
 
 #include <string>
@@ -10,14 +9,11 @@
 
 // One line, no full stop.
 std::string ruleTitle(FindingId id);
-// The title a kind's own printed words make: without the prefix and the
-// full stop, each word of the file it names as "...".
-std::string titleFromText(const FindingKind& kind);
-// What the finding says about the file: the explanation's meaning, or the title.
+// What the finding says about the file: the explanation's meaning.
 std::string ruleSummary(FindingId id);
 // The whole explanation as plain text, a heading over each part; the
 // examples indented by four spaces. Lines are at most 78 characters where
-// the words allow. Empty when the catalogue has no text for the kind.
+// the words allow.
 std::string ruleHelpText(FindingId id);
-// The same in Markdown, the examples as code blocks; empty likewise.
+// The same in Markdown, the examples as code blocks.
 std::string ruleHelpMarkdown(FindingId id);

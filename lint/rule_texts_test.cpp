@@ -6,9 +6,8 @@
 
 namespace {
 
-// Whatever the catalogue holds yet, every kind can be shown: a title of
-// one line without a full stop or a placeholder, and help whose prose
-// lines fit in 78 columns (an example's lines, indented by four, are kept
+// Every kind can be shown: a title of one line without a full stop or a
+// placeholder, and help whose prose lines fit in 78 columns (an example's lines, indented by four, are kept
 // as written, and a single long word cannot be broken).
 TEST(RuleTexts, EveryKindHasATitleAndHelpThatFit) {
   for (std::size_t i = 0; i < kFindingKindCount; ++i) {
@@ -28,15 +27,6 @@ TEST(RuleTexts, EveryKindHasATitleAndHelpThatFit) {
       EXPECT_TRUE(line.size() <= 78 || example || oneWord) << kind.code << ": " << line;
     }
   }
-}
-
-TEST(RuleTexts, TitleFromTextDropsPrefixPlaceholdersAndFullStop) {
-  EXPECT_EQ(titleFromText(findingKind(FindingId::SettingEmpty)), "... has no setting");
-  EXPECT_EQ(titleFromText(findingKind(FindingId::LcidSectionMissing)),
-            "LCID is set to ... but [...] section does not exist");
-  EXPECT_EQ(titleFromText(findingKind(FindingId::MisspeltKey)),
-            "... is not a setting the checker reads; did you mean ...?");
-  EXPECT_EQ(titleFromText(findingKind(FindingId::MissingFamily)), "There is no cFamily setting");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "lint/file_uri.h"
-#include "lint/json_text.h"
 #include "lint/rule_texts.h"
+#include "text/json_string.h"
 
 namespace {
 
@@ -19,12 +19,8 @@ std::string_view levelOf(Severity severity) {
 
 std::string textObject(std::string_view text) { return "{\"text\": " + jsonString(text) + "}"; }
 
-// The help of a kind; its title while the catalogue has no text for it.
 std::string helpObject(FindingId id) {
-  const std::string text = ruleHelpText(id);
-  const std::string markdown = ruleHelpMarkdown(id);
-  return "{\"text\": " + jsonString(text.empty() ? ruleTitle(id) : text) +
-         ", \"markdown\": " + jsonString(markdown.empty() ? ruleTitle(id) : markdown) + "}";
+  return "{\"text\": " + jsonString(ruleHelpText(id)) + ", \"markdown\": " + jsonString(ruleHelpMarkdown(id)) + "}";
 }
 
 // Every kind of finding, in the order of the table, so a result's

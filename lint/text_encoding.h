@@ -14,23 +14,6 @@
 
 enum class TextEncoding { Utf8, Windows1252 };
 
-// Tells whether bytes fed in pieces are valid UTF-8 as a whole: no overlong
-// form, no surrogate, nothing above U+10FFFF, no sequence cut at the end.
-// A byte order mark is a character like any other.
-class Utf8Check {
- public:
-  void feed(std::string_view bytes);
-  bool valid() const { return valid_ && pending_ == 0; }
-  // A byte was found that no continuation can make valid.
-  bool failed() const { return !valid_; }
-
- private:
-  bool valid_ = true;
-  int pending_ = 0;           // continuation bytes still expected
-  unsigned char low_ = 0x80;  // the range the next continuation byte must lie in
-  unsigned char high_ = 0xbf;
-};
-
 // The encoding of a text held whole, such as a path.
 TextEncoding encodingOfText(std::string_view bytes);
 

@@ -4,47 +4,13 @@
 
 #include <string>
 
-#include "support/temp_stream.h"
-
 namespace {
 
-struct ValidityCase {
-  const char* note;
-  std::string bytes;
-  bool valid;
-};
-
-// The edges of UTF-8 that decide a file's encoding.
-const ValidityCase kValidityCases[] = {
-    {"plain ASCII", "cName = Bear\n", true},
-    {"two, three and four bytes", "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xbb", true},
-    {"a byte order mark is a character",
-     "\xef\xbb\xbf"
-     "cFamily = 5300",
-     true},
-    {"the last code point", "\xf4\x8f\xbf\xbf", true},
-    {"a Windows-1252 e acute", "caf\xe9", false},
-    {"a lone continuation byte", "\x80", false},
-    {"an overlong slash", "\xc0\xaf", false},
-    {"an overlong three-byte form", "\xe0\x80\xaf", false},
-    {"a surrogate", "\xed\xa0\x80", false},
-    {"above U+10FFFF", "\xf4\x90\x80\x80", false},
-    {"a lead byte that never leads", "\xf5\x80\x80\x80", false},
-    {"cut at the end", "caf\xc3", false},
-    {"cut by the next character",
-     "\xe2\x82"
-     "a",
-     false},
-};
-
+// A file is read as UTF-8 only when all of it is; one byte that is not
+// makes it Windows-1252 (the rules of UTF-8 are tested where they live).
 TEST(TextEncoding, FileIsUtf8OnlyWhenEveryByteIs) {
-  for (const ValidityCase& row : kValidityCases) {
-    EXPECT_EQ(encodingOfText(row.bytes) == TextEncoding::Utf8, row.valid) << row.note;
-    // Fed a byte at a time, as blocks of a file split characters anywhere.
-    Utf8Check check;
-    for (const char c : row.bytes) check.feed({&c, 1});
-    EXPECT_EQ(check.valid(), row.valid) << row.note << ", a byte at a time";
-  }
+  EXPECT_EQ(fileTraitsOf("cName = B\xc3\xa4r\n").encoding, TextEncoding::Utf8);
+  EXPECT_EQ(fileTraitsOf("cName = B\xc3\xa4r\ncName = caf\xe9\n").encoding, TextEncoding::Windows1252);
 }
 
 TEST(TextEncoding, LinesCountAsAnEditorCountsThem) {

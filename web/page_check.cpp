@@ -23,6 +23,7 @@
 #include "findings/finding_log.h"
 #include "report/exhibit_plan.h"
 #include "report_store.h"
+#include "text/json_string.h"
 
 namespace {
 
@@ -103,25 +104,6 @@ class PageSink : public FindingLog {
   }
 };
 
-void appendJsonString(std::string& json, std::string_view text) {
-  json += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (c == '\n') {
-      json += "\\n";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  json += '"';
-}
-
 std::string_view categoryName(ObjectCategory category) {
   switch (category) {
     case ObjectCategory::Foliage:
@@ -187,9 +169,9 @@ extern "C" const char* pageCatalogue() {
       text += "{";
       for (const auto& [name, value] : fields) {
         if (name != fields[0].first) text += ",";
-        appendJsonString(text, name);
+        text += jsonString(name);
         text += ":";
-        appendJsonString(text, value);
+        text += jsonString(value);
       }
       text += "}";
     }
@@ -203,7 +185,7 @@ extern "C" const char* pageCatalogNames() {
     std::string text = "{\"terrains\":[";
     for (std::size_t i = 0; i < kTerrainCount; ++i) {
       if (i > 0) text += ",";
-      appendJsonString(text, terrainName(static_cast<std::int32_t>(i)));
+      text += jsonString(terrainName(static_cast<std::int32_t>(i)));
     }
     text += "],\"objects\":[";
     bool first = true;
@@ -211,9 +193,9 @@ extern "C" const char* pageCatalogNames() {
       if (!first) text += ",";
       first = false;
       text += "[" + std::to_string(entry.id) + ",";
-      appendJsonString(text, entry.name);
+      text += jsonString(entry.name);
       text += ",";
-      appendJsonString(text, categoryName(entry.category));
+      text += jsonString(categoryName(entry.category));
       text += "," + std::to_string(entry.habitatId) + "]";
     }
     return text + "]}";

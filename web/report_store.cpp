@@ -143,40 +143,13 @@ void ReportStore::append(const char* data, std::size_t size) {
   if (size == 0) return;
   size_ += size;
   lastByte_ = data[size - 1];
-  checkUtf8(data, size);
+  utf8_.feed({data, size});
   while (size > 0) {
     const std::size_t taken = std::min(size, kPieceSize - open_.size());
     open_.insert(open_.end(), data, data + taken);
     data += taken;
     size -= taken;
     if (open_.size() == kPieceSize) seal();
-  }
-}
-
-void ReportStore::checkUtf8(const char* data, std::size_t size) {
-  Utf8State& state = utf8_;
-  for (std::size_t i = 0; i < size && state.valid; ++i) {
-    while (state.needed == 0 && i + 8 <= size && (load64(data + i) & (0x80 * kEachByte)) == 0) i += 8;
-    if (i == size) break;
-    const auto byte = static_cast<std::uint8_t>(data[i]);
-    if (state.needed > 0) {
-      state.valid = byte >= state.low && byte <= state.high;
-      state.low = 0x80;
-      state.high = 0xBF;
-      --state.needed;
-    } else if (byte >= 0x80) {
-      // The first byte says how many follow, and for some the range of the
-      // next, which rules out overlong forms, surrogates and beyond U+10FFFF.
-      state.needed = byte >= 0xC2 && byte <= 0xDF   ? 1
-                     : byte >= 0xE0 && byte <= 0xEF ? 2
-                     : byte >= 0xF0 && byte <= 0xF4 ? 3
-                                                    : 0;
-      state.valid = state.needed > 0;
-      if (byte == 0xE0) state.low = 0xA0;
-      if (byte == 0xED) state.high = 0x9F;
-      if (byte == 0xF0) state.low = 0x90;
-      if (byte == 0xF4) state.high = 0x8F;
-    }
   }
 }
 

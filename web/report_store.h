@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/utf8.h"
+
 class ReportStore {
  public:
   static constexpr std::size_t kPieceSize = 64 * 1024;
@@ -26,7 +28,7 @@ class ReportStore {
   // Lines as an editor counts them: a last line without a newline counts.
   std::uint32_t lineCount() const;
   // Whether the report is valid UTF-8, the page's test of how to show it.
-  bool isUtf8() const { return utf8_.valid && utf8_.needed == 0; }
+  bool isUtf8() const { return utf8_.valid(); }
   // Where line (from 0) starts; lineCount() and beyond give size().
   std::uint64_t lineStart(std::uint32_t line) const;
   // The bytes it takes to keep the report, as the tests measure it.
@@ -39,16 +41,6 @@ class ReportStore {
     std::vector<std::uint8_t> packed;
     std::uint32_t newlinesBefore = 0;
   };
-  // A byte sequence that is valid UTF-8 so far; needed bytes of a
-  // character are still to come, the next within [low, high].
-  struct Utf8State {
-    bool valid = true;
-    int needed = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-  };
-
-  void checkUtf8(const char* data, std::size_t size);
   void seal();
   std::uint32_t newlinesBefore(std::size_t index) const;
   // The raw bytes of piece index (the open piece is the last).
@@ -59,7 +51,7 @@ class ReportStore {
   std::uint64_t size_ = 0;
   char lastByte_ = 0;
   std::uint32_t sealedNewlines_ = 0;  // in the full pieces
-  Utf8State utf8_;
+  Utf8Check utf8_;
   // The piece last expanded, as the page reads a window piece by piece.
   mutable std::size_t cachedIndex_ = SIZE_MAX;
   mutable std::vector<char> cached_;

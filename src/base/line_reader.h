@@ -22,10 +22,13 @@
 // Hands out the pieces of the bytes of a file that a reading with fgets
 // into a 200-byte buffer would give: the unread bytes up to and including
 // the next newline, but never more than 199 of them, cut at a NUL byte, then
-// trimmed of one newline and one carriage return. Each piece is copied into
-// a buffer of the reader's own, with a NUL after it, so that the scans of
-// splitKey and splitValue need no test for the end and may read a word past
-// any character.
+// trimmed of one newline and one carriage return. The scans of splitKey and
+// splitValue need no test for the end, since a byte that ends them stands
+// after the text, and may read a word past any character. A piece that the
+// line feed or NUL ending it follows, with a word's room after that, is
+// handed out where it lies, as nearly every line of a file is; any other is
+// copied into a buffer of the reader's own, with a NUL after it. Copying
+// every piece cost a tenth of a check.
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes) : bytes_(bytes), nul_(findNul(0)) {}
@@ -33,10 +36,10 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
 
   // The next piece as fgets would give it: cut at a NUL byte, then
-  // trimmed. The text stays in place until the next call, and a NUL byte
-  // stands right after it, as after a string fgets gives. The 8 bytes from
-  // any character of the text or its NUL may be read, as splitValue reads
-  // the value. False after the last piece.
+  // trimmed. The text stays in place until the next call, and a NUL or a
+  // line feed stands right after it. The 8 bytes from any character of the
+  // text or the byte after it may be read, as splitValue reads the value.
+  // False after the last piece.
   bool readLine(std::string_view& text) {
     if (next_ >= bytes_.size()) return false;
     const std::size_t start = next_;
@@ -60,6 +63,10 @@ class LineReader {
     }
     if (end > start && bytes_[end - 1] == '\r') --end;
     const std::size_t length = end - start;
+    if (end + kSlack < bytes_.size() && (bytes_[end] == '\n' || bytes_[end] == '\0')) {
+      text = {bytes_.data() + start, length};
+      return true;
+    }
     std::memcpy(piece_.data(), bytes_.data() + start, length);
     piece_[length] = '\0';
     text = {piece_.data(), length};
@@ -73,7 +80,7 @@ class LineReader {
  private:
   // The most an fgets with a 200-byte buffer reads in one call.
   static constexpr std::size_t kPieceLength = LineText::kMaxLength;
-  // The bytes after a piece's NUL that a word read from it may cover.
+  // The bytes after a piece's end that a word read from it may cover.
   static constexpr std::size_t kSlack = sizeof(std::uint64_t);
 
   // The first NUL byte at or after from, or the end of the bytes.
@@ -95,8 +102,9 @@ namespace line_splitting {
 
 // What a character does, for the scans of splitKey and splitValue: one
 // table look-up a character instead of three or four comparisons, on the
-// loops that run over every character of every key. The NUL after the text
-// ends every scan, so the loops need no test for the end of the text.
+// loops that run over every character of every key. The NUL or line feed
+// after the text ends every scan, so the loops need no test for the end of
+// the text; neither stands inside a text.
 enum CharRole : unsigned char { kBlank = 1, kEndsKey = 2, kEndsValue = 4, kIgnoresLine = 8 };
 
 inline constexpr std::array<unsigned char, 256> kCharRoles = [] {
@@ -104,7 +112,7 @@ inline constexpr std::array<unsigned char, 256> kCharRoles = [] {
   roles[' '] = roles['\t'] = kBlank | kEndsKey | kEndsValue;
   roles[';'] = kEndsKey | kEndsValue | kIgnoresLine;
   roles['='] = kEndsKey | kIgnoresLine;
-  roles['\0'] = kEndsKey | kEndsValue | kIgnoresLine;
+  roles['\0'] = roles['\n'] = kEndsKey | kEndsValue | kIgnoresLine;
   return roles;
 }();
 
@@ -119,9 +127,9 @@ inline std::size_t skipBlanks(const char* text, std::size_t i) {
 
 // Where the key of a line begins: at its first non-blank, or npos for a
 // line both passes ignore: empty, blanks only, or first non-blank ';' or
-// '='. text must hold no NUL byte and be followed by one, as LineReader's
-// texts are. A pass that reads few keys can
-// look at their first characters before it splits the rest.
+// '='. text must hold no NUL byte or line feed and be followed by one, as
+// LineReader's texts are. A pass that reads few keys can look at their
+// first characters before it splits the rest.
 inline std::size_t keyStartOf(std::string_view text) {
   using namespace line_splitting;
   const std::size_t keyStart = skipBlanks(text.data(), 0);
@@ -145,7 +153,8 @@ inline void splitKeyAt(LineTokens& tokens, std::string_view text, std::size_t ke
   tokens.keyToken = {c + keyStart, keyEnd - keyStart};
   tokens.firstKeyChar = c[keyStart];
   tokens.afterKeyPos = skipBlanks(c, keyEnd);
-  tokens.charAfterKey = c[tokens.afterKeyPos];
+  // The end of the text reads as NUL, whichever byte ended the scan.
+  tokens.charAfterKey = tokens.afterKeyPos < text.size() ? c[tokens.afterKeyPos] : '\0';
 }
 
 // The first half of splitting a line of at most 199 characters: fills text,

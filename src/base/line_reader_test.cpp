@@ -190,8 +190,9 @@ TEST(LineReader, GivesThePiecesFgetsGives) {
       ASSERT_EQ(gotPlain, gotBlock) << "piece " << pieces;
       if (!gotPlain) break;
       ASSERT_EQ(plain, block) << "piece " << pieces;
-      // The splitting relies on the NUL after the text.
-      ASSERT_EQ(block.data()[block.size()], '\0') << "piece " << pieces;
+      // The splitting relies on the NUL or line feed after the text.
+      const char after = block.data()[block.size()];
+      ASSERT_TRUE(after == '\0' || after == '\n') << "piece " << pieces;
       // A value read a word at a time from the piece, bytes past its end and
       // all, is the value copied byte by byte from the plain line.
       const ReferenceSplit plainSplit = referenceSplit(plain);

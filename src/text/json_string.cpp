@@ -1,4 +1,4 @@
-#include "lint/json_text.h"
+#include "text/json_string.h"
 
 #include <cstdio>
 

@@ -1,4 +1,5 @@
-// JSON string literals, for the forms a machine reads.
+// JSON string literals, for the forms a machine reads: the linter's JSON
+// and SARIF, and the tables the page is given.
 #pragma once
 
 #include <string>
