@@ -13,8 +13,11 @@ FileFindings checkWithFindings(std::string_view animal, const std::string_view* 
   for (const LoggedFinding& logged : log.findings) {
     formatFindingMessage(logged, message);
     const std::span<const std::int32_t> lines = log.linesOf(logged);
-    findings.push_back(
-        {logged.id, std::string(message.view()), {lines.begin(), lines.end()}, std::string(logged.suggestion.view())});
+    findings.push_back({logged.id,
+                        std::string(message.view()),
+                        {lines.begin(), lines.end()},
+                        std::string(logged.suggestion.view()),
+                        {}});
   }
   return found;
 }
