@@ -37,6 +37,9 @@ struct LineTokens {
   std::size_t afterValuePos = 0;  // just past the value token (its ninth character if longer)
   char firstKeyChar = '\0';
   std::int32_t lineNumber = 0;  // the line of the file the text lies on, from 1
+  // The bytes of that line, its ending included, when the text is all of it;
+  // 0 for a line read in pieces, which no fix touches.
+  std::uint32_t lineBytes = 0;
 };
 
 // Identity and count settings read by the first pass.
@@ -72,6 +75,14 @@ struct FileStructure {
   bool hasAmbientAnimsWater = false;
 };
 
+// A line the first pass kept a setting from, for the fix that keeps it or
+// the later line that differs from it; noted only when findings are told.
+struct KeptLine {
+  LineText text;
+  std::int32_t number = 0;
+  std::uint32_t bytes = 0;  // 0 when the line is read in pieces
+};
+
 // The lines that set what the findings name, counted from 1; 0 where the
 // file has no such line. Each follows its setting's own rule: the line of
 // the value that was kept.
@@ -88,6 +99,8 @@ struct FirstPassLines {
   // The value line of each habitat's stored value, and of the largest one.
   std::array<std::int32_t, kHabitatCount> habitatValues{};
   std::int32_t maxHabitatValue = 0;
+  KeptLine keptDensity;
+  KeptLine keptMinAnimals;
 };
 
 struct SecondPassLines {

@@ -53,6 +53,8 @@ class LineReader {
     next_ = end + static_cast<std::size_t>(endsLine);
     // The pieces of a long line share its number; the piece after a line
     // feed starts the next one.
+    const bool wholeLine = startsLine_ == 1 && (endsLine == 1 || next_ == bytes_.size());
+    wholeLineBytes_ = wholeLine ? static_cast<std::uint32_t>(next_ - start) : 0;
     lineNumber_ += startsLine_;
     startsLine_ = endsLine;
     // A NUL byte ends the text, as it ends the string fgets gives; then one
@@ -77,6 +79,10 @@ class LineReader {
   // 1 as an editor counts it; 0 before the first piece.
   std::int32_t lineNumber() const { return lineNumber_; }
 
+  // The bytes of the last piece's line, its ending included, when the piece
+  // is all of that line; 0 for a line read in pieces.
+  std::uint32_t wholeLineBytes() const { return wholeLineBytes_; }
+
  private:
   // The most an fgets with a 200-byte buffer reads in one call.
   static constexpr std::size_t kPieceLength = LineText::kMaxLength;
@@ -95,6 +101,7 @@ class LineReader {
   std::size_t nul_;       // the first NUL byte at or after next_, or the end
   std::int32_t lineNumber_ = 0;
   std::int32_t startsLine_ = 1;  // 1 when the next piece begins a new line
+  std::uint32_t wholeLineBytes_ = 0;
   std::array<char, kPieceLength + 1 + kSlack> piece_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/check_record.h"
 #include "findings/check_output.h"
+#include "findings/fixes.h"
 #include "findings/near_misses.h"
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"
@@ -39,7 +40,9 @@ void runSteps(CheckRecord& record, const CheckInputs& inputs, CheckOutput& out) 
   const ExhibitPlan plan = computeExhibitPlan(record);
   printSummary(record, plan, out);
   out.sink().exhibitPlanned(plan);
-  if (out.tellsFindings()) findNearMisses(inputs.animal, namesRead(), out);
+  if (!out.tellsFindings()) return;
+  findNearMisses(inputs.animal, namesRead(), out);
+  offerLaterFixes(inputs.animal, out);
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ void CheckOutput::addLineToLast(FindingId id, std::int32_t line) {
   if (tellsFindings_ && number != kNone && line > 0) sink_.findingLine(number, line);
 }
 
+void CheckOutput::offerFix(FindingId id, std::string_view label, bool choice, std::span<const FixEdit> edits) {
+  const std::uint32_t number = lastOfKind_[static_cast<std::size_t>(id)];
+  if (tellsFindings_ && number != kNone) sink_.fix(FixOffer{number, label, choice, edits});
+}
+
 void CheckOutput::tell(const Finding& finding) {
   Finding numbered = finding;
   numbered.number = findingCount_++;

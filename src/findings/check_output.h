@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "base/fixed_text.h"
@@ -52,6 +53,8 @@ class CheckOutput {
   void note(FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion = {});
   // Adds line to the last finding made of kind id, if there is one.
   void addLineToLast(FindingId id, std::int32_t line);
+  // Offers a fix for the last finding made of kind id, if there is one.
+  void offerFix(FindingId id, std::string_view label, bool choice, std::span<const FixEdit> edits);
 
   CheckSink& sink() { return sink_; }
 

@@ -36,6 +36,27 @@ struct Finding {
   std::span<const Evidence> evidence;
 };
 
+// A change to the file's bytes: on line (from 1), the bytes [start, end) of
+// the line as the file holds it, its ending included, replaced by text. An
+// edit that ends past the line's text takes its line break too, so
+// removing a line is the edit of all its bytes.
+struct FixEdit {
+  std::int32_t line = 0;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  std::string_view text;
+};
+
+// A fix for a finding made earlier: a few edits, never on a line read in
+// pieces, and never a guess at a value. A choice is one of several
+// alternatives (keep this line or that one), which only a person picks.
+struct FixOffer {
+  std::uint32_t finding = 0;  // the number of the finding it mends
+  std::string_view label;     // what it does, in the file's own bytes
+  bool choice = false;
+  std::span<const FixEdit> edits;  // ascending by line, never overlapping
+};
+
 class CheckSink {
  public:
   // Whether the run tells findings and evidence and looks for notes; the
@@ -49,6 +70,8 @@ class CheckSink {
   // One more line of a finding made earlier, which may be one it holds
   // already; they come in file order but for a few.
   virtual void findingLine(std::uint32_t /*number*/, std::int32_t /*line*/) {}
+  // A fix for a finding told before; its views hold only during the call.
+  virtual void fix(const FixOffer& /*fix*/) {}
   // The exhibit the summary described; its names hold only during the call.
   virtual void exhibitPlanned(const ExhibitPlan& /*plan*/) {}
 

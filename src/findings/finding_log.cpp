@@ -40,6 +40,16 @@ void FindingLog::findingLine(std::uint32_t number, std::int32_t line) {
   if (number < findings.size() && line > 0) addLine(findings[number], line);
 }
 
+void FindingLog::fix(const FixOffer& fix) {
+  if (fix.finding >= findings.size()) return;
+  LoggedFix& logged = fixes.emplace_back();
+  logged.finding = fix.finding;
+  logged.label = fix.label;
+  logged.choice = fix.choice;
+  for (const FixEdit& edit : fix.edits)
+    logged.edits.push_back({edit.line, edit.start, edit.end, std::string(edit.text)});
+}
+
 void FindingLog::addLine(LoggedFinding& finding, std::int32_t line) {
   // The lines of one finding stay side by side, so a finding whose lines
   // are not the last ones is given a copy of them at the end. Lines come in
@@ -60,6 +70,29 @@ void FindingLog::addLine(LoggedFinding& finding, std::int32_t line) {
     lines.insert(at, line);
   }
   ++finding.lineCount;
+}
+
+std::string applyEdits(std::string_view bytes, std::span<const LoggedEdit> edits) {
+  std::string result;
+  result.reserve(bytes.size());
+  std::size_t copied = 0;     // bytes before this are in result
+  std::size_t lineStart = 0;  // where line lineNumber starts
+  std::int32_t lineNumber = 1;
+  for (const LoggedEdit& edit : edits) {
+    while (lineNumber < edit.line && lineStart < bytes.size()) {
+      const std::size_t newline = bytes.find('\n', lineStart);
+      lineStart = newline == std::string_view::npos ? bytes.size() : newline + 1;
+      ++lineNumber;
+    }
+    if (lineNumber != edit.line || lineStart >= bytes.size()) break;
+    const std::size_t start = std::min(lineStart + edit.start, bytes.size());
+    const std::size_t end = std::min(lineStart + edit.end, bytes.size());
+    result.append(bytes.substr(copied, start - copied));
+    result.append(edit.text);
+    copied = end;
+  }
+  result.append(bytes.substr(copied));
+  return result;
 }
 
 void formatFindingMessage(const LoggedFinding& finding, FixedText<511>& message) {

@@ -33,6 +33,20 @@ struct LoggedFinding {
   Suggestion suggestion;  // notes only
 };
 
+struct LoggedEdit {
+  std::int32_t line = 0;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  std::string text;
+};
+
+struct LoggedFix {
+  std::uint32_t finding = 0;  // the index of the finding it mends in FindingLog::findings
+  std::string label;
+  bool choice = false;
+  std::vector<LoggedEdit> edits;
+};
+
 class FindingLog : public CheckSink {
  public:
   static constexpr std::uint32_t kEveryFinding = UINT32_MAX;
@@ -46,6 +60,7 @@ class FindingLog : public CheckSink {
   void evidence(Evidence kind, std::int32_t line) override;
   void finding(const Finding& finding) override;
   void findingLine(std::uint32_t number, std::int32_t line) override;
+  void fix(const FixOffer& fix) override;
 
   // The lines of a finding kept here, ascending, each once.
   std::span<const std::int32_t> linesOf(const LoggedFinding& finding) const {
@@ -59,6 +74,8 @@ class FindingLog : public CheckSink {
   std::vector<std::int32_t> lines;
   // Every finding made, kept or not, by severity (error, warning, note).
   std::array<std::uint64_t, 3> made = {};
+  // The fixes of the findings kept, in the order offered.
+  std::vector<LoggedFix> fixes;
   // The report, when it is kept.
   std::string reportText;
 
@@ -72,6 +89,11 @@ class FindingLog : public CheckSink {
   // The lines of each kind of evidence, in the order noted.
   std::array<std::vector<std::int32_t>, kEvidenceKinds> evidence_;
 };
+
+// bytes with the edits made, which are fixes' edits of those bytes, ascending
+// by line and never overlapping; an edit of a line past the end changes
+// nothing.
+std::string applyEdits(std::string_view bytes, std::span<const LoggedEdit> edits);
 
 // The finding's message as a front end shows it.
 void formatFindingMessage(const LoggedFinding& finding, FixedText<511>& message);

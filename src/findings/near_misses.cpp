@@ -384,6 +384,7 @@ void readNotes(std::string_view animal, const KnownNames& known, const Presence&
   std::string_view text;
   while (reader.readLine(text)) {
     line.lineNumber = reader.lineNumber();
+    line.lineBytes = reader.wholeLineBytes();
     if (line.lineNumber == 1 && text.starts_with("\xef\xbb\xbf")) {
       out.note(FindingId::ByteOrderMark, 1, {});
     } else if (line.lineNumber == 1 && startsUtf16(text)) {

@@ -4,6 +4,7 @@
 
 #include "base/line_reader.h"
 #include "findings/check_output.h"
+#include "findings/fixes.h"
 #include "passes/key_table.h"
 
 namespace {
@@ -18,14 +19,16 @@ struct KeyRule {
 // The first value that is not empty is kept; any later value that differs
 // as text, an empty one included, is warned about and ignored. The warning
 // is about the line kept and the line that differs.
-void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLine, FindingId warning,
+void keepFirstNonEmpty(CheckRecord& r, SettingText& field, std::int32_t& fieldLine, KeptLine& kept, FindingId warning,
                        CheckOutput& out) {
   const SettingText& value = r.line.valueToken;
   if (field.empty()) {
     field = value;
     fieldLine = r.line.lineNumber;
+    if (out.tellsFindings()) keepLine(kept, r.line);
   } else if (!(value == field)) {
     out.reportFinding(warning, {}, {{fieldLine, r.line.lineNumber}});
+    offerKeepOne(out, warning, kept, r.line);
   }
 }
 
@@ -68,8 +71,8 @@ void readHabitatPair(CheckRecord& r) {
 constexpr KeyRule kFirstPassKeys[] = {
     {"cAnimalDensity",
      [](CheckRecord& r, CheckOutput& out) {
-       keepFirstNonEmpty(r, r.identity.animalDensity, r.firstLines.animalDensity, FindingId::DifferentAnimalDensity,
-                         out);
+       keepFirstNonEmpty(r, r.identity.animalDensity, r.firstLines.animalDensity, r.firstLines.keptDensity,
+                         FindingId::DifferentAnimalDensity, out);
      }},
     {"cBashStrength",
      [](CheckRecord& r, CheckOutput&) { keepLast(r, r.identity.bashStrength, r.firstLines.bashStrength); }},
@@ -80,8 +83,8 @@ constexpr KeyRule kFirstPassKeys[] = {
     {"cNumberAnimalsMax", [](CheckRecord& r, CheckOutput&) { r.identity.numberAnimalsMax = r.line.valueToken; }},
     {"cNumberAnimalsMin",
      [](CheckRecord& r, CheckOutput& out) {
-       keepFirstNonEmpty(r, r.identity.numberAnimalsMin, r.firstLines.numberAnimalsMin, FindingId::DifferentMinAnimals,
-                         out);
+       keepFirstNonEmpty(r, r.identity.numberAnimalsMin, r.firstLines.numberAnimalsMin, r.firstLines.keptMinAnimals,
+                         FindingId::DifferentMinAnimals, out);
      }},
     {"cPrefIcon",
      [](CheckRecord& r, CheckOutput&) {
@@ -167,6 +170,7 @@ void runFirstPass(CheckRecord& record, std::string_view animal, CheckOutput& out
   std::string_view text;
   while (reader.readLine(text)) {
     record.line.lineNumber = reader.lineNumber();
+    record.line.lineBytes = reader.wholeLineBytes();
     if (splitPairOpening(record.line, text)) {
       readHabitatPair(record);
       continue;

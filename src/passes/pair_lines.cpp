@@ -4,6 +4,7 @@
 #include "exhibit/object_preferences.h"
 #include "exhibit/terrain_allocation.h"
 #include "findings/check_output.h"
+#include "findings/fixes.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ void reportAtLine(const CheckRecord& r, CheckOutput& out, FindingId id, std::str
 bool isWellFormedPairLine(const CheckRecord& r, CheckOutput& out) {
   const PairLineFault fault = pairLineFault(r.line);
   if (fault == PairLineFault::MissingEquals) reportAtLine(r, out, FindingId::PairMissingEquals);
-  if (fault == PairLineFault::NoSpaceAfterEquals) reportAtLine(r, out, FindingId::PairNoSpaceAfterEquals);
+  if (fault == PairLineFault::NoSpaceAfterEquals) {
+    reportAtLine(r, out, FindingId::PairNoSpaceAfterEquals);
+    offerSpaceAfterEquals(out, r.line);
+  }
   return fault == PairLineFault::None;
 }
 

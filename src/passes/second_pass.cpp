@@ -204,6 +204,7 @@ void runSecondPass(CheckRecord& record, std::string_view animal, CheckOutput& ou
     const bool opensPair = splitPairOpening(record.line, text);
     if (!opensPair && !splitKey(record.line, text)) continue;
     record.line.lineNumber = reader.lineNumber();
+    record.line.lineBytes = reader.wholeLineBytes();
     splitValue(record.line);
     if (!opensPair && isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
     watchMarkers(record);
