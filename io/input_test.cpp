@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "io/platform.h"
+
 namespace {
 
 class ReadInput : public ::testing::Test {
@@ -105,6 +107,37 @@ TEST(InputFaultWords, NameThePathAndTheReason) {
   EXPECT_EQ(say(InputFault::TooLarge, 0),
             "PATH is longer than 64 MiB, the limit for an input that is not a regular file");
   EXPECT_EQ(say(InputFault::Changed, 0), "PATH changed while it was being read");
+}
+
+}  // namespace
+
+namespace {
+
+class ReplaceFile : public ReadInput {};
+
+// The new bytes take the old file's place with its permissions, through a
+// link to it, and leave nothing else in the folder; where the new file
+// cannot be made, the old one stays as it was.
+TEST_F(ReplaceFile, WritesANewFileInTheOldOnesPlace) {
+  const std::string path = file("bear.uca", "cFamily = 5200\n");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(symlink(path.c_str(), (dir_ + "/link.uca").c_str()), 0);
+  ASSERT_TRUE(replaceFile((dir_ + "/link.uca").c_str(), "cFamily = 5300\n"));
+  EXPECT_EQ(readInput(path.c_str()).bytes.view(), "cFamily = 5300\n");
+  struct stat status {};
+  ASSERT_EQ(lstat((dir_ + "/link.uca").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 2").c_str()), 0);
+  // A folder without write permission stops all but root.
+  if (geteuid() == 0) return;
+  ASSERT_EQ(chmod(dir_.c_str(), 0500), 0);
+  errno = 0;
+  EXPECT_FALSE(replaceFile(path.c_str(), "v = 1\n"));
+  EXPECT_EQ(errno, EACCES);
+  ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+  EXPECT_EQ(readInput(path.c_str()).bytes.view(), "cFamily = 5300\n");
 }
 
 }  // namespace

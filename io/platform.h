@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 // The three standard streams of a run, handed in so tests can give others.
 struct StandardStreams {
@@ -53,6 +54,15 @@ class ReadableFile {
   // The descriptor on POSIX, the C library's stream on Windows.
   std::intptr_t handle_ = -1;
 };
+
+// Writes bytes as the whole of the file path names, safely: into a new file
+// in the same folder, with the old file's permissions, then renamed over
+// it, so that a reader sees the old file or the new one and never half of
+// either, and a failure leaves the old file as it was. A link is followed:
+// the file it names is replaced. On Windows the bytes are written in text
+// mode, as the file was read. False, with errno set, when it could not be
+// done.
+bool replaceFile(const char* path, std::string_view bytes);
 
 // Asks the system to back memory about to be filled by a large read with
 // large pages where it can: a file of 20 MB read into memory of small pages

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 // A reader that closes the pipe early, or a file-size limit reached while
 // writing the report, would otherwise kill the process without a word;
@@ -56,6 +58,33 @@ std::ptrdiff_t ReadableFile::read(char* bytes, std::size_t size) {
     const ssize_t got = ::read(static_cast<int>(handle_), bytes, size);
     if (got >= 0 || errno != EINTR) return got;
   }
+}
+
+bool replaceFile(const char* path, std::string_view bytes) {
+  char* const real = realpath(path, nullptr);
+  if (real == nullptr) return false;
+  const std::string target = real;
+  std::free(real);
+  struct stat status {};
+  if (stat(target.c_str(), &status) != 0) return false;
+  std::string scratch = target + ".XXXXXX";
+  const int descriptor = mkstemp(scratch.data());
+  if (descriptor < 0) return false;
+  bool written = fchmod(descriptor, status.st_mode & 07777) == 0;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    written = wrote > 0;
+    if (written) done += static_cast<std::size_t>(wrote);
+  }
+  written = written && fsync(descriptor) == 0;
+  const int error = errno;
+  written = close(descriptor) == 0 && written;
+  if (written && rename(scratch.c_str(), target.c_str()) == 0) return true;
+  const int failure = written ? errno : error;
+  unlink(scratch.c_str());
+  errno = failure;
+  return false;
 }
 
 void preferLargePages(char* data, std::size_t size) {

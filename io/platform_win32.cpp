@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -80,6 +81,21 @@ std::ptrdiff_t ReadableFile::read(char* bytes, std::size_t size) {
   const std::size_t got = std::fread(bytes, 1, size, file);
   if (got == 0 && std::ferror(file) != 0) return -1;
   return static_cast<std::ptrdiff_t>(got);
+}
+
+// The new file is named after the old one, in its folder, and put in its
+// place by the system in one step.
+bool replaceFile(const char* path, std::string_view bytes) {
+  const std::string scratch = std::string(path) + ".animal-lint-new";
+  std::FILE* file = std::fopen(scratch.c_str(), "w");
+  if (file == nullptr) return false;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fclose(file) == 0 && written;
+  if (written && MoveFileExA(scratch.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  const int error = written ? EACCES : errno;
+  DeleteFileA(scratch.c_str());
+  errno = error;
+  return false;
 }
 
 // Large pages need a privilege ordinary users lack.
