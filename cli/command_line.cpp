@@ -6,6 +6,7 @@
 
 #include "base/fixed_text.h"
 #include "check/check.h"
+#include "findings/finding_kinds.h"
 #include "io/input.h"
 #include "io/platform.h"
 #include "io/visible_text.h"
@@ -51,6 +52,11 @@ struct RunEnd {
 // usage text and the "could not be opened" line, byte for byte to a file or
 // a pipe, and to a terminal with their control characters shown
 // (io/visible_text.h), since names come from the command line and the prompt.
+//
+// When standard error is a terminal, the notes of the file go there after
+// the report, each with its line as animal-lint writes it: someone who runs
+// the program by hand, or drops a file onto it, sees the near-misses the
+// report never prints. Files and pipes get only the report.
 class ReportSink : public CheckSink {
  public:
   ReportSink(std::FILE* out, bool visible) : out_(out), visible_(visible) {}
@@ -66,10 +72,41 @@ class ReportSink : public CheckSink {
     if (visible_) shown_.finish(out_);
   }
 
+  // Shows the notes of the next check on terminal, a terminal, for the
+  // animal file named path.
+  void showNotesOn(std::FILE* terminal, std::string_view path) {
+    notes_ = terminal;
+    path_ = path;
+  }
+  bool wantsFindings() const override { return notes_ != nullptr; }
+  // The report is whole before the first note, which comes after it; it is
+  // flushed so that the terminal shows the two in that order.
+  void finding(const Finding& finding) override {
+    const FindingKind& kind = findingKind(finding.id);
+    if (notes_ == nullptr || kind.severity != Severity::Note || finding.lines.empty()) return;
+    finish();
+    std::fflush(out_);
+    writeVisible(path_, notes_);
+    std::fprintf(notes_, ":%d: note: ", finding.lines.front());
+    writeVisible(finding.message, notes_);
+    std::fprintf(notes_, " [%.*s]\n", static_cast<int>(kind.code.size()), kind.code.data());
+  }
+  // One line after the report and its notes that names where every
+  // finding's line is told.
+  void pointToTheLinter() {
+    if (notes_ == nullptr) return;
+    std::fflush(out_);
+    std::fputs("animal-check: for the line of every finding, run animal-lint ", notes_);
+    writeVisible(path_, notes_);
+    std::fputs(", or open the file in the page animal-check.html\n", notes_);
+  }
+
  private:
   std::FILE* out_;
   bool visible_;
   VisibleText shown_;
+  std::FILE* notes_ = nullptr;
+  std::string_view path_;
 };
 
 void printUsage(const char* programName, ReportSink& out) {
@@ -154,7 +191,8 @@ RunEnd inputFault(const char* path, const Input& input) { return {kExitCannotRea
 // message of a file that could not be opened names animalPath. Both inputs
 // are read whole before the report begins, so a fault in either gives no
 // report at all, only its message.
-RunEnd checkFile(const char* animalPath, const char* fallbackPath, const char* descriptionPath, ReportSink& out) {
+RunEnd checkFile(const char* animalPath, const char* fallbackPath, const char* descriptionPath, ReportSink& out,
+                 std::FILE* notesTerminal) {
   Input animal = readInput(animalPath);
   if (animal.fault == InputFault::CannotOpen && fallbackPath != nullptr) {
     Input fallback = readInput(fallbackPath);
@@ -177,25 +215,27 @@ RunEnd checkFile(const char* animalPath, const char* fallbackPath, const char* d
     return inputFault(descriptionPath, description);
   }
   const bool described = descriptionPath != nullptr && description.fault == InputFault::None;
+  if (notesTerminal != nullptr) out.showNotesOn(notesTerminal, animalPath);
   runCheck({animal.bytes.view(), description.bytes.view(), described}, out);
+  out.pointToTheLinter();
   return {kExitOk};
 }
 
-RunEnd runArguments(int argc, char** argv, ReportSink& out) {
+RunEnd runArguments(int argc, char** argv, ReportSink& out, std::FILE* notesTerminal) {
   if (argc == 2 && argv[1][0] == '-') {
     printUsage(argv[0], out);
     return {kExitOk};
   }
   // With two or more arguments the first is the animal file even when it
   // begins with '-'; further arguments after the description are not used.
-  return checkFile(argv[1], nullptr, argc >= 3 ? argv[2] : nullptr, out);
+  return checkFile(argv[1], nullptr, argc >= 3 ? argv[2] : nullptr, out, notesTerminal);
 }
 
-RunEnd runTypedLine(const TypedLine& line, ReportSink& out) {
+RunEnd runTypedLine(const TypedLine& line, ReportSink& out, std::FILE* notesTerminal) {
   if (line.kind == TypedKind::Unreadable)
     return {kExitCannotRead, InputFault::CannotRead, "standard input", line.error};
   if (line.kind == TypedKind::NotAPath) return refuseTypedLine(line, out);
-  return checkFile(line.path.c_str(), line.quoted ? line.unquoted.c_str() : nullptr, nullptr, out);
+  return checkFile(line.path.c_str(), line.quoted ? line.unquoted.c_str() : nullptr, nullptr, out, notesTerminal);
 }
 
 // Names from the command line, the prompt and TMPDIR may hold control
@@ -249,7 +289,8 @@ int runCommandLine(int argc, char** argv, StandardStreams streams) {
     readTypedLine(typed, streams.in);
   }
   ReportSink out(streams.out, isTerminal(streams.out));
-  const RunEnd end = prompted ? runTypedLine(typed, out) : runArguments(argc, argv, out);
+  std::FILE* const notesTerminal = isTerminal(streams.err) ? streams.err : nullptr;
+  const RunEnd end = prompted ? runTypedLine(typed, out, notesTerminal) : runArguments(argc, argv, out, notesTerminal);
   out.finish();
   return finishRun(end, streams);
 }

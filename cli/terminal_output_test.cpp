@@ -221,4 +221,27 @@ TEST_F(TerminalOutput, ReportOfAnySizeReachesTheTerminal) {
   EXPECT_EQ(r.err, "");
 }
 
+// Run by hand, the checker tells the file's notes on standard error after
+// the report, each with its line as animal-lint writes it, then where every
+// finding's line is told. Standard output is the report alone, and standard
+// error in a file or a pipe gets nothing.
+TEST_F(TerminalOutput, NotesFollowTheReportOnATerminal) {
+  write(dir_ + "/fox.uca", "cFamilly = 5200\nV = 1\n");
+  const Run toFiles = runOnTerminal({"fox.uca"}, 0);
+  ASSERT_EQ(toFiles.status, kExitOk);
+  EXPECT_EQ(toFiles.err, "");
+  const std::string notes =
+      "fox.uca:1: note: cFamilly is not a setting the checker reads; did you mean cFamily? [misspelt-key]\n"
+      "fox.uca:2: note: 'V' is not read as a pair line; only a lower-case v is. [upper-case-v]\n"
+      "animal-check: for the line of every finding, run animal-lint fox.uca, or open the file in the page "
+      "animal-check.html\n";
+  const Run errOnly = runOnTerminal({"fox.uca"}, kErr);
+  EXPECT_EQ(errOnly.status, kExitOk);
+  EXPECT_EQ(errOnly.out, toFiles.out);
+  EXPECT_EQ(errOnly.terminal, notes);
+  const Run both = runOnTerminal({"fox.uca"}, kOut | kErr);
+  EXPECT_EQ(both.status, kExitOk);
+  EXPECT_EQ(both.terminal, toFiles.out + notes);
+}
+
 }  // namespace
