@@ -72,7 +72,7 @@ std::string titleFromText(const FindingKind& kind) {
   if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
   std::string title;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == 'r')) {
+    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == 'r' || text[i + 1] == 'l')) {
       title += "...";
       ++i;
     } else {

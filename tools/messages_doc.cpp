@@ -73,9 +73,9 @@ void putIntro() {
       "- **Notes** are lines that the checker reads otherwise than you probably meant: a misspelt key, a capital V,\n"
       "  characters after a number. Only the page and the linter show them; the command line does not.\n\n"
       "In the messages, `%s` stands for the setting or value the message names, and in a note `%r` for the name\n"
-      "it suggests. The examples are parts of animal files, so they may draw other findings as well, about\n"
-      "settings they leave out. In them, bytes that are not plain text are written in hexadecimal between angle\n"
-      "brackets, such as `<EF BB BF>`.\n\n");
+      "it suggests and `%l` for the other line it names. The examples are parts of animal files, so they may\n"
+      "draw other findings as well, about settings they leave out. In them, bytes that are not plain text are\n"
+      "written in hexadecimal between angle brackets, such as `<EF BB BF>`.\n\n");
 }
 
 void putIndex() {
@@ -104,7 +104,18 @@ void putSection(const FindingKind& kind) {
   put(capitalised(kind.severity));
   put(kind.severity == Severity::Note ? ", shown by the page and the linter as `" : ", printed as `");
   put(kind.text);
-  put("`\n\n");
+  put("`");
+  if (!kind.otherTexts.empty()) {
+    put(", or, by what the checker does with the line, as one of:\n\n");
+    for (std::string_view text : kind.otherTexts) {
+      put("- `");
+      put(text);
+      put("`\n");
+    }
+  } else {
+    put("\n");
+  }
+  put("\n");
   put(entry.meaning);
   put("\n\n**Why it matters.** ");
   put(entry.why);

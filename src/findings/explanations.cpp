@@ -385,18 +385,26 @@ constexpr Explanation kExplanations[] = {
      "warning cannot tell them apart.",
      "[BehaviorSet/Idle]\na = fPlaySetProbIdle\nb = fPlaySetProbIdle\n", "[BehaviorSet/Idle]\na = fPlaySetProbIdle\n"},
     {MisspeltKey, "A key that is almost a setting the checker reads",
-     "A line's key is one or two letters away from a setting the checker reads, and the file does not set that "
-     "setting elsewhere. The note names the setting it probably means.",
+     "A line's key is close to a setting the checker reads, and the file gives that setting no value elsewhere. "
+     "Close means the same name in other capitals, or one slip away from it: a letter added, dropped or changed, or "
+     "two neighbours swapped; in a name of eight letters or more, a slip in each of two of its words. The note "
+     "names the setting it probably means.",
      "Keys are matched exactly and case-sensitively, as whole words, so a misspelt key is not read at all, and "
      "neither is one that differs only in its capitals, such as cfamily: the setting counts as missing, and the "
-     "findings about it point at this line.",
+     "findings about it point at this line. A key that is a setting's name with a word or a number after it, such "
+     "as cHabitatId or water_idle2, or with a prefix such as In- or Un- added or dropped, is taken for a name of its "
+     "own and draws no note.",
      "Spell the key as the note suggests.", "[Characteristics/Integers]\ncBashStrength = 30\ncFamilly = 5204\n",
      "[Characteristics/Integers]\ncBashStrength = 30\ncFamily = 5204\n"},
     {MisspeltSection, "A section header that is almost one the checker reads",
-     "A section header is one or two letters away from a section the checker reads, and the file has no header of "
-     "that section elsewhere. The note names the section it probably means.",
+     "A section header is close to a section the checker reads, and the file has no header of that section "
+     "elsewhere. Close means the same name in other capitals, or one slip away from it: a letter added, dropped or "
+     "changed, or two neighbours swapped; in a name of eight letters or more, a slip in each of two of its words. "
+     "The note names the section it probably means.",
      "Section headers are matched exactly and case-sensitively, brackets included, so the lines under a misspelt "
-     "header belong to no section the checker reads: a terrain or object list under it is not counted.",
+     "header belong to no section the checker reads: a terrain or object list under it is not counted. A header "
+     "that adds or drops a prefix such as In- or Un-, as [cIncompatibleAnimals] does, names another section, and "
+     "draws no note.",
      "Spell the header as the note suggests.", "[cCompatibleTerain]\nv = 13\nv = 60\nv = 11\nv = 40\n",
      "[cCompatibleTerrain]\nv = 13\nv = 60\nv = 11\nv = 40\n"},
     {UpperCaseV, "A pair line with a capital V", "A line's key is a capital V where a pair line's v is meant.",
@@ -415,12 +423,20 @@ constexpr Explanation kExplanations[] = {
      "[cCompatibleTerrain]\nv = 13\nv = 60\nv = 11\n\n[cSuitableObjects]\nv = 7016\nv = 30\n",
      "[cCompatibleTerrain]\nv = 13\nv = 60\nv = 11\nv = 40\n\n[cSuitableObjects]\nv = 7016\nv = 30\n"},
     {JunkAfterNumber, "Characters after a number",
-     "The value of a numeric setting begins with a number and goes on with other characters, as in 35% or 2.5. "
-     "The note gives the number the checker reads.",
-     "The checker reads these values as numbers from their first characters and passes over the rest without a "
-     "warning, so 35% counts as 35, 2.5 as 2 and 1,000 as 1.",
+     "The value of a setting that the checker reads as a number, or as an id made of digits, begins with a number "
+     "and goes on with other characters, as in 35% or 5204x. The note gives the number and says what the checker "
+     "does with the value, which depends on the setting.",
+     "Where the checker counts with a value, it reads the number from its first characters and passes over the "
+     "rest without a warning: 35% counts as 35, 2.5 as 2 and 1,000 as 1. That is all it does with the chances and "
+     "preferences, cHabitat, cCaptivity, the rates, cOffspring and cReproductionChance. cAnimalDensity, "
+     "cNumberAnimalsMin and cNumberAnimalsMax size the exhibit by their numbers, but the summary prints them as "
+     "written, as in with 30% squares each. cFamily is tested as a number, 5200 or more, but cFamily, cGenus, "
+     "cNameID and cPrefIconID are compared as text with the ids of the pair lines: 5204x is not the id 5204, so the "
+     "pairs that give the animal's own kind its value, or list its preferred icon, no longer count as such. A "
+     "cKeeperFoodType such as 3x is tested as the number 3, and printed as written when that number is not 0 to 5.",
      "Write the value as a whole number with nothing after it; a comment goes after a ';'.",
-     "[Characteristics/Integers]\ncTreePref = 35%\n", "[Characteristics/Integers]\ncTreePref = 35\n"},
+     "[Characteristics/Integers]\ncFamily = 5204x\ncAnimalDensity = 30%\n",
+     "[Characteristics/Integers]\ncFamily = 5204\ncAnimalDensity = 30\n"},
     {ByteOrderMark, "A byte order mark at the start of the file",
      "The file begins with the three bytes of a UTF-8 byte order mark, which most editors do not show.",
      "The checker reads the file as single-byte text and takes the mark as the first characters of the first line. "
@@ -437,6 +453,52 @@ constexpr Explanation kExplanations[] = {
      "missing.",
      "Save the file as plain text: ANSI, or UTF-8 without a byte order mark.",
      std::string_view(kUtf16Before.data(), kUtf16Before.size()), "cFamily = 5204\n"},
+    {RepeatedSetting, "A setting written again with another value",
+     "A setting the checker keeps one value of is written on two or more lines with different values, and the "
+     "checker uses another line's value than this one's. The note names the line it uses. cAnimalDensity and "
+     "cNumberAnimalsMin draw warnings of their own instead.",
+     "The checker keeps one value of each such setting and passes over the others without a word, so the findings "
+     "and the summary rest on one line while the file seems to say another thing. Which line counts depends on the "
+     "setting: for most, such as cFamily, cGenus, cHabitat, cBashStrength, Type, the rates and the breeding "
+     "settings, the last line, even one left empty; for cPrefIconID the first line with a value; for cTreePref, "
+     "cRockPref and cElevationPref the last line with a value; for cKeeperFoodType the last line whose value begins "
+     "with a digit. cIsClimber, cIsJumper and cClimbsCliffs are set by any line whose value is not 0, and a later 0 "
+     "does not clear them. Values are compared as text, up to their eighth character.",
+     "Keep one line of the setting, with the value you mean, and delete the others.",
+     "[Characteristics/Integers]\ncFamily = 5204\ncGenus = 6120\ncFamily = 5210\n",
+     "[Characteristics/Integers]\ncFamily = 5204\ncGenus = 6120\n"},
+    {LongLine, "A line longer than 199 characters",
+     "A line has more than 199 characters, and the checker reads something from its 200th character on. The note "
+     "quotes the beginning of what it reads there.",
+     "The checker reads a line 199 characters at a time, and takes each further piece for a line of its own, which "
+     "may begin in the middle of a word. What a piece begins with decides what it does: a setting's name is read as "
+     "that setting, so a piece that begins cFamily = 5 sets cFamily; a v is a pair line, and shifts the pairs; a "
+     "'[' begins a section; other words are read as a key the checker does not know. A piece that begins with ';' "
+     "after its blanks is passed over. The first piece ends at the 199th character: a cName is cut there, and the "
+     "rest of a comment is no longer a comment.",
+     "Keep every line to 199 characters or fewer: split a long comment into several lines that each begin with ';', "
+     "and shorten a long name.",
+     "[1033]\ncName = Red Panda\n"
+     "; Red pandas live in the mountain forests of the Himalayas, where they spend most of their time in the "
+     "trees, eat bamboo leaves, fruit and eggs, and sleep curled up on a branch with their long ringed tails "
+     "wrapped over their faces when it is cold.\n",
+     "[1033]\ncName = Red Panda\n"
+     "; Red pandas live in the mountain forests of the Himalayas, where they spend most of their time in the "
+     "trees,\n"
+     "; eat bamboo leaves, fruit and eggs, and sleep curled up on a branch with their long ringed tails wrapped "
+     "over\n"
+     "; their faces when it is cold.\n"},
+    {CarriageReturnLineEnds, "Line ends of a carriage return alone",
+     "A line holds carriage returns with more text after them: the line ends of a file saved with old Mac line "
+     "ends, or of lines pasted from one. Editors show them as lines of their own; the checker does not.",
+     "The checker ends a line only at a line feed. A carriage return is an ordinary character to it, but for one "
+     "right at the end of a line, so it reads everything up to the next line feed as one line, in a file of old "
+     "Mac line ends the whole file, cut into pieces of 199 characters. Of each piece only the first key is read, "
+     "with the text after it as its value, and nearly every setting and section counts as missing.",
+     "Save the file with Windows (CR LF) or Unix (LF) line ends; most editors let you choose them when you save, or "
+     "in their status bar.",
+     "[Characteristics/Integers]\rcBashStrength = 30\rcFamily = 5204\r",
+     "[Characteristics/Integers]\ncBashStrength = 30\ncFamily = 5204\n"},
 };
 
 static_assert(std::size(kExplanations) == kFindingKindCount);

@@ -4,16 +4,26 @@
 
 namespace {
 
-// The text with argument in place of each "%s" and suggestion in place of
-// each "%r"; other characters are copied as they are.
+// What a template's "%s", "%r" and "%l" stand for.
+struct TemplateWords {
+  std::string_view argument;
+  std::string_view suggestion;
+  std::string_view line;
+};
+
+// The text with argument in place of each "%s", suggestion in place of
+// each "%r" and line in place of each "%l"; other characters are copied as
+// they are.
 template <std::size_t N>
-void fillTemplate(FixedText<N>& out, std::string_view text, std::string_view argument, std::string_view suggestion) {
+void fillTemplate(FixedText<N>& out, std::string_view text, const TemplateWords& words) {
   out.clear();
   std::size_t from = 0;
   for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
-    if (at + 1 >= text.size() || (text[at + 1] != 's' && text[at + 1] != 'r')) continue;
+    if (at + 1 >= text.size()) continue;
+    const char placeholder = text[at + 1];
+    if (placeholder != 's' && placeholder != 'r' && placeholder != 'l') continue;
     out.append(text.substr(from, at - from));
-    out.append(text[at + 1] == 's' ? argument : suggestion);
+    out.append(placeholder == 's' ? words.argument : placeholder == 'r' ? words.suggestion : words.line);
     from = at + 2;
     ++at;
   }
@@ -76,7 +86,7 @@ void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_vi
     std::fwrite(kind.text.data(), 1, kind.text.size(), out);
   } else {
     FixedText<255> line;
-    fillTemplate(line, kind.text, argument, {});
+    fillTemplate(line, kind.text, TemplateWords{argument, {}, {}});
     std::fwrite(line.c_str(), 1, line.size(), out);
   }
   std::fputc('\n', out);
@@ -93,11 +103,14 @@ void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_vi
   gatherLines(*log, finding, where);
 }
 
-void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion) {
+void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion,
+             const NoteDetail& detail) {
   if (log == nullptr || !reserveFinding(*log, id)) return;
   LoggedFinding& finding = log->findings[log->findingCount++];
   finding = LoggedFinding{};
   finding.id = id;
+  finding.variant = detail.variant;
+  finding.relatedLine = detail.relatedLine;
   finding.argument.assign(argument);
   finding.suggestion.assign(suggestion);
   gatherLines(*log, finding, FindingLines{{line}});
@@ -138,8 +151,10 @@ void addFindingLine(FindingLog& log, LoggedFinding& finding, std::int32_t line) 
 
 void formatFindingMessage(const LoggedFinding& finding, FixedText<511>& message) {
   const FindingKind& kind = findingKind(finding.id);
-  std::string_view text = kind.text;
+  std::string_view text = findingText(kind, finding.variant);
   const std::string_view prefix = severityPrefix(kind.severity);
   if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
-  fillTemplate(message, text, finding.argument.view(), finding.suggestion.view());
+  FixedText<11> line;
+  if (finding.relatedLine > 0) line.appendFormat("%d", static_cast<int>(finding.relatedLine));
+  fillTemplate(message, text, TemplateWords{finding.argument.view(), finding.suggestion.view(), line.view()});
 }

@@ -39,12 +39,14 @@ using Suggestion = FixedText<31>;
 
 struct LoggedFinding {
   FindingId id = FindingId::MissingFamily;
+  std::uint8_t variant = 0;       // which of its kind's texts a note has
   std::uint32_t reportStart = 0;  // the finding's bytes in the report, its newline included;
   std::uint32_t reportEnd = 0;    // both 0 for a note, which the report does not hold
   std::uint32_t firstLine = 0;    // its lines are FindingLog::lines[firstLine, firstLine + lineCount)
   std::uint32_t lineCount = 0;
   FindingArgument argument;
-  Suggestion suggestion;  // notes only
+  Suggestion suggestion;         // notes only
+  std::int32_t relatedLine = 0;  // notes only: the other line a note names, 0 for none
 };
 
 struct EvidenceLine {
@@ -88,9 +90,15 @@ void noteEvidence(FindingLog* log, Evidence kind, std::int32_t line);
 void reportFinding(FindingLog* log, std::FILE* out, FindingId id, std::string_view argument = {},
                    const FindingLines& where = {});
 
+// What a note may say beyond its word and suggestion.
+struct NoteDetail {
+  std::uint8_t variant = 0;      // which of its kind's texts
+  std::int32_t relatedLine = 0;  // the other line it names
+};
+
 // Records a note (no output) with its line and suggestion.
 void logNote(FindingLog* log, FindingId id, std::int32_t line, std::string_view argument,
-             std::string_view suggestion = {});
+             std::string_view suggestion = {}, const NoteDetail& detail = {});
 
 // Adds line to finding's lines, keeping them ascending and unique; only the
 // last finding logged can grow.
