@@ -28,34 +28,14 @@ std::string_view capitalised(Severity severity) {
   return "Note";
 }
 
-bool isPlainText(unsigned char c) { return c == '\n' || c == '\t' || (c >= 0x20 && c < 0x7f); }
-
-// An example as a code block. Its bytes that are not plain text (a byte
-// order mark, the zero bytes of UTF-16) would not show, or would make the
-// page binary: each run of them is written in hex between angle brackets.
-void putExample(std::string_view label, std::string_view bytes) {
-  std::string block;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    if (isPlainText(c)) {
-      block += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    block += '<';
-    for (bool first = true; i < bytes.size() && !isPlainText(static_cast<unsigned char>(bytes[i])); ++i) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(bytes[i]));
-      if (!first) block += ' ';
-      block += hex;
-      first = false;
-    }
-    block += '>';
-  }
-  if (!block.ends_with('\n')) block += '\n';
+// An example as a code block. The catalogue writes the bytes of a file that
+// are not plain text in hex between angle brackets, so the block is the
+// example as it is.
+void putExample(std::string_view label, std::string_view example) {
   put(label);
   put(":\n\n```ini\n");
-  put(block);
+  put(example);
+  if (!example.ends_with('\n')) put("\n");
   put("```\n");
 }
 
