@@ -28,34 +28,14 @@ std::string_view capitalised(Severity severity) {
   return "Note";
 }
 
-bool isPlainText(unsigned char c) { return c == '\n' || c == '\t' || (c >= 0x20 && c < 0x7f); }
-
-// An example as a code block. Its bytes that are not plain text (a byte
-// order mark, the zero bytes of UTF-16) would not show, or would make the
-// page binary: each run of them is written in hex between angle brackets.
-void putExample(std::string_view label, std::string_view bytes) {
-  std::string block;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    if (isPlainText(c)) {
-      block += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    block += '<';
-    for (bool first = true; i < bytes.size() && !isPlainText(static_cast<unsigned char>(bytes[i])); ++i) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(bytes[i]));
-      if (!first) block += ' ';
-      block += hex;
-      first = false;
-    }
-    block += '>';
-  }
-  if (!block.ends_with('\n')) block += '\n';
+// An example as a code block. The catalogue writes the bytes of a file that
+// are not plain text in hex between angle brackets, so the block is the
+// example as it is.
+void putExample(std::string_view label, std::string_view example) {
   put(label);
   put(":\n\n```ini\n");
-  put(block);
+  put(example);
+  if (!example.ends_with('\n')) put("\n");
   put("```\n");
 }
 
@@ -73,9 +53,9 @@ void putIntro() {
       "- **Notes** are lines that the checker reads otherwise than you probably meant: a misspelt key, a capital V,\n"
       "  characters after a number. Only the page and the linter show them; the command line does not.\n\n"
       "In the messages, `%s` stands for the setting or value the message names, and in a note `%r` for the name\n"
-      "it suggests. The examples are parts of animal files, so they may draw other findings as well, about\n"
-      "settings they leave out. In them, bytes that are not plain text are written in hexadecimal between angle\n"
-      "brackets, such as `<EF BB BF>`.\n\n");
+      "it suggests and `%l` for the other line it names. The examples are parts of animal files, so they may\n"
+      "draw other findings as well, about settings they leave out. In them, bytes that are not plain text are\n"
+      "written in hexadecimal between angle brackets, such as `<EF BB BF>`.\n\n");
 }
 
 void putIndex() {
@@ -104,7 +84,18 @@ void putSection(const FindingKind& kind) {
   put(capitalised(kind.severity));
   put(kind.severity == Severity::Note ? ", shown by the page and the linter as `" : ", printed as `");
   put(kind.text);
-  put("`\n\n");
+  put("`");
+  if (!kind.otherTexts.empty()) {
+    put(", or, by what the checker does with the line, as one of:\n\n");
+    for (std::string_view text : kind.otherTexts) {
+      put("- `");
+      put(text);
+      put("`\n");
+    }
+  } else {
+    put("\n");
+  }
+  put("\n");
   put(entry.meaning);
   put("\n\n**Why it matters.** ");
   put(entry.why);

@@ -11,16 +11,26 @@ using ReportLine = FixedText<511>;
 // A finding's text with its argument, a value or a key of a few characters.
 using FindingLine = FixedText<255>;
 
-// The text with argument in place of each "%s" and suggestion in place of
-// each "%r"; other characters are copied as they are.
+// What a template's "%s", "%r" and "%l" stand for.
+struct TemplateWords {
+  std::string_view argument;
+  std::string_view suggestion;
+  std::string_view line;
+};
+
+// The text with argument in place of each "%s", suggestion in place of
+// each "%r" and line in place of each "%l"; other characters are copied as
+// they are.
 template <std::size_t N>
-void fillTemplate(FixedText<N>& out, std::string_view text, std::string_view argument, std::string_view suggestion) {
+void fillTemplate(FixedText<N>& out, std::string_view text, const TemplateWords& words) {
   out.clear();
   std::size_t from = 0;
   for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
-    if (at + 1 >= text.size() || (text[at + 1] != 's' && text[at + 1] != 'r')) continue;
+    if (at + 1 >= text.size()) continue;
+    const char placeholder = text[at + 1];
+    if (placeholder != 's' && placeholder != 'r' && placeholder != 'l') continue;
     out.append(text.substr(from, at - from));
-    out.append(text[at + 1] == 's' ? argument : suggestion);
+    out.append(placeholder == 's' ? words.argument : placeholder == 'r' ? words.suggestion : words.line);
     from = at + 2;
     ++at;
   }
@@ -47,7 +57,7 @@ void CheckOutput::reportFinding(FindingId id, std::string_view argument, const F
   const FindingKind& kind = findingKind(id);
   const std::uint64_t start = written_;
   FindingLine line;
-  fillTemplate(line, kind.text, argument, {});
+  fillTemplate(line, kind.text, TemplateWords{argument, {}, {}});
   line.append("\n");
   write(line.view());
   if (!tellsFindings_) return;
@@ -64,15 +74,18 @@ void CheckOutput::reportFinding(FindingId id, std::string_view argument, const F
   tell(finding);
 }
 
-void CheckOutput::note(FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion) {
+void CheckOutput::note(FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion,
+                       const NoteDetail& detail) {
   if (!tellsFindings_) return;
   FixedText<511> message;
-  formatFindingMessage(id, argument, suggestion, message);
+  formatFindingMessage(id, {argument, suggestion, detail.variant, detail.relatedLine}, message);
   Finding finding;
   finding.id = id;
   finding.message = message.view();
   finding.argument = argument;
   finding.suggestion = suggestion;
+  finding.variant = detail.variant;
+  finding.relatedLine = detail.relatedLine;
   finding.reportStart = finding.reportEnd = written_;
   finding.lines = {&line, 1};
   tell(finding);
@@ -95,11 +108,12 @@ void CheckOutput::tell(const Finding& finding) {
   sink_.finding(numbered);
 }
 
-void formatFindingMessage(FindingId id, std::string_view argument, std::string_view suggestion,
-                          FixedText<511>& message) {
+void formatFindingMessage(FindingId id, const MessageWords& words, FixedText<511>& message) {
   const FindingKind& kind = findingKind(id);
-  std::string_view text = kind.text;
+  std::string_view text = findingText(kind, words.variant);
   const std::string_view prefix = severityPrefix(kind.severity);
   if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
-  fillTemplate(message, text, argument, suggestion);
+  FixedText<11> line;
+  if (words.relatedLine > 0) line.appendFormat("%d", static_cast<int>(words.relatedLine));
+  fillTemplate(message, text, TemplateWords{words.argument, words.suggestion, line.view()});
 }

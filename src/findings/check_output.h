@@ -16,6 +16,20 @@
 #include "findings/check_sink.h"
 #include "findings/finding_kinds.h"
 
+// What a note may say beyond its word and suggestion.
+struct NoteDetail {
+  std::uint8_t variant = 0;      // which of its kind's texts
+  std::int32_t relatedLine = 0;  // the other line it names
+};
+
+// The words a finding's text is filled with: its "%s", "%r" and "%l".
+struct MessageWords {
+  std::string_view argument;
+  std::string_view suggestion;
+  std::uint8_t variant = 0;
+  std::int32_t relatedLine = 0;
+};
+
 // The lines a finding is about: single lines (0 for none) and the evidence
 // of some kinds.
 struct FindingLines {
@@ -50,7 +64,8 @@ class CheckOutput {
   // newline, and tells the sink of it with its lines.
   void reportFinding(FindingId id, std::string_view argument = {}, const FindingLines& where = {});
   // Tells the sink of a note (the report holds none) at line.
-  void note(FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion = {});
+  void note(FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion = {},
+            const NoteDetail& detail = {});
   // Adds line to the last finding made of kind id, if there is one.
   void addLineToLast(FindingId id, std::int32_t line);
   // Offers a fix for the last finding made of kind id, if there is one.
@@ -76,5 +91,4 @@ class CheckOutput {
 
 // The message of a finding as a front end shows it: an error's or warning's
 // text without its prefix, a note's with its words in place.
-void formatFindingMessage(FindingId id, std::string_view argument, std::string_view suggestion,
-                          FixedText<511>& message);
+void formatFindingMessage(FindingId id, const MessageWords& words, FixedText<511>& message);

@@ -25,7 +25,9 @@ struct Finding {
   std::string_view message;
   // The value or key the message names; for a note, the word as written.
   std::string_view argument;
-  std::string_view suggestion;  // notes only: the word meant
+  std::string_view suggestion;   // notes only: the word meant
+  std::uint8_t variant = 0;      // notes only: which of its kind's texts
+  std::int32_t relatedLine = 0;  // notes only: the other line it names, 0 for none
   // The finding's line in the report, its newline included; both equal for
   // a note, which the report does not hold.
   std::uint64_t reportStart = 0;

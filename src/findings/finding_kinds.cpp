@@ -5,6 +5,18 @@ namespace {
 using enum FindingId;
 using enum Severity;
 
+// The junk-after-number note by NumberUse, from CountedAndShown on. Each
+// begins as the note of a plain number does, "The value %s is read as".
+constexpr std::string_view kJunkAfterNumberTexts[] = {
+    "The value %s is read as the number %r to size the exhibit, but the summary prints it as written.",
+    "The value %s is read as written: the checker compares it as text with the ids of pair lines, so it does not "
+    "match a pair whose id is %r.",
+    "The value %s is read as the number %r only to test that the family is 5200 or more; the checker compares it as "
+    "text with the ids of pair lines, so it does not match a pair whose id is %r.",
+    "The value %s is read as the number %r to test the food type, but the summary prints it as written when that "
+    "number is not 0 to 5.",
+};
+
 constexpr FindingKind kKinds[] = {
     {DifferentAnimalDensity, "different-animal-density", Warning,
      "*** Warning: There are different cAnimalDensity settings."},
@@ -71,10 +83,19 @@ constexpr FindingKind kKinds[] = {
     {UpperCaseV, "upper-case-v", Note, "'V' is not read as a pair line; only a lower-case %r is."},
     {HalfPair, "half-pair", Note,
      "This 'v' line starts a pair that the section never finishes; its id %s is not used."},
-    {JunkAfterNumber, "junk-after-number", Note, "The value %s is read as the number %r; the rest is not read."},
+    {JunkAfterNumber, "junk-after-number", Note, "The value %s is read as the number %r; the rest is not read.",
+     kJunkAfterNumberTexts},
     {ByteOrderMark, "byte-order-mark", Note,
      "The file starts with a UTF-8 byte order mark, which the checker reads as part of its first line."},
     {Utf16File, "utf16-file", Note, "The file is UTF-16 text; the checker reads only single-byte text."},
+    {RepeatedSetting, "repeated-setting", Note,
+     "This %s is not used: the checker takes the %s of line %l, which has another value."},
+    {LongLine, "long-line", Note,
+     "This line is longer than 199 characters: the checker cuts it into pieces of 199 and reads each piece as a "
+     "line of its own; from the 200th character on it reads: %s"},
+    {CarriageReturnLineEnds, "carriage-return-line-ends", Note,
+     "This line holds line ends made of a carriage return alone, which the checker does not take for line ends: it "
+     "reads all of it, up to the next line feed, as one line, cut into pieces of 199 characters."},
 };
 
 static_assert(std::size(kKinds) == kFindingKindCount);
@@ -90,6 +111,11 @@ static_assert(kindsAreInIdOrder(), "findingKind looks a kind up by its id");
 }  // namespace
 
 const FindingKind& findingKind(FindingId id) { return kKinds[static_cast<std::size_t>(id)]; }
+
+std::string_view findingText(const FindingKind& kind, std::uint8_t variant) {
+  if (variant == 0 || variant > kind.otherTexts.size()) return kind.text;
+  return kind.otherTexts[variant - 1];
+}
 
 const FindingKind* allFindingKinds() { return kKinds; }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 enum class Severity : std::uint8_t { Error, Warning, Note };
@@ -70,6 +71,19 @@ enum class FindingId : std::uint8_t {
   JunkAfterNumber,
   ByteOrderMark,
   Utf16File,
+  RepeatedSetting,
+  LongLine,
+  CarriageReturnLineEnds,
+};
+
+// What the checker does with a value that is a number followed by other
+// characters: the words of a junk-after-number note, as its variant.
+enum class NumberUse : std::uint8_t {
+  Counted,          // read as a number only
+  CountedAndShown,  // read as a number, and printed as written in the summary
+  ComparedAsText,   // an id compared as text with the ids of pair lines
+  FamilyId,         // cFamily: range-tested as a number, compared as text
+  KeeperFood,       // cKeeperFoodType: tested as a number, printed as written
 };
 
 // Lines the passes note as they meet them, for findings made only after a
@@ -92,13 +106,19 @@ struct FindingKind {
   Severity severity;
   // Errors and warnings: the line as printed, without its newline. Every
   // "%s" stands for the finding's argument. Notes: the message, where "%s"
-  // is the word as written and "%r" the suggestion.
+  // is the word as written, "%r" the suggestion and "%l" the other line
+  // the note names.
   std::string_view text;
+  // A note whose words depend on what the checker does with the line: the
+  // texts of its variants 1, 2 and on; variant 0 is text.
+  std::span<const std::string_view> otherTexts = {};
 };
 
-inline constexpr std::size_t kFindingKindCount = static_cast<std::size_t>(FindingId::Utf16File) + 1;
+inline constexpr std::size_t kFindingKindCount = static_cast<std::size_t>(FindingId::CarriageReturnLineEnds) + 1;
 
 const FindingKind& findingKind(FindingId id);
+// The text of a kind's variant; text itself for a variant it does not have.
+std::string_view findingText(const FindingKind& kind, std::uint8_t variant);
 // Every kind, in the table's order.
 const FindingKind* allFindingKinds();
 // The kind whose code is code, or null.

@@ -17,6 +17,8 @@ void FindingLog::finding(const Finding& finding) {
   if (findings.size() >= listed_) return;
   LoggedFinding& logged = findings.emplace_back();
   logged.id = finding.id;
+  logged.variant = finding.variant;
+  logged.relatedLine = finding.relatedLine;
   logged.reportStart = finding.reportStart;
   logged.reportEnd = finding.reportEnd;
   logged.argument.assign(finding.argument);
@@ -96,5 +98,6 @@ std::string applyEdits(std::string_view bytes, std::span<const LoggedEdit> edits
 }
 
 void formatFindingMessage(const LoggedFinding& finding, FixedText<511>& message) {
-  formatFindingMessage(finding.id, finding.argument.view(), finding.suggestion.view(), message);
+  formatFindingMessage(
+      finding.id, {finding.argument.view(), finding.suggestion.view(), finding.variant, finding.relatedLine}, message);
 }

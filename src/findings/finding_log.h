@@ -25,12 +25,14 @@ using Suggestion = FixedText<31>;
 
 struct LoggedFinding {
   FindingId id = FindingId::MissingFamily;
+  std::uint8_t variant = 0;       // which of its kind's texts a note has
   std::uint64_t reportStart = 0;  // the finding's bytes in the report, its newline included;
   std::uint64_t reportEnd = 0;    // both where the report stood for a note, which it does not hold
   std::uint32_t firstLine = 0;    // its lines are FindingLog::lines[firstLine, firstLine + lineCount)
   std::uint32_t lineCount = 0;
   FindingArgument argument;
-  Suggestion suggestion;  // notes only
+  Suggestion suggestion;         // notes only
+  std::int32_t relatedLine = 0;  // notes only: the other line a note names, 0 for none
 };
 
 struct LoggedEdit {

@@ -35,16 +35,6 @@ void offerOne(CheckOutput& out, FindingId id, const Label& label, bool choice, c
   out.offerFix(id, label.view(), choice, {&edit, 1});
 }
 
-// The value as written after '=': up to a blank, ';' or the end, however
-// long; its start in start.
-std::string_view valueWord(const LineTokens& line, std::size_t& start) {
-  start = line.afterKeyPos + 1;
-  while (start < line.text.size() && isBlank(line.text[start])) ++start;
-  std::size_t end = start;
-  while (end < line.text.size() && !isBlank(line.text[end]) && line.text[end] != ';') ++end;
-  return line.text.substr(start, end - start);
-}
-
 // Whether what follows a number's digits can only be junk: a unit or
 // letters, not a decimal point or comma, an exponent, a digit separator or
 // the letter of a hexadecimal, octal or binary number after a 0.
@@ -129,9 +119,7 @@ void keepLine(KeptLine& kept, const LineTokens& line) {
 void offerSpaceAfterEquals(CheckOutput& out, const LineTokens& line) {
   if (!out.tellsFindings() || line.lineBytes == 0 || line.charAfterKey != '=' || line.valueToken.empty()) return;
   const std::uint32_t equals = static_cast<std::uint32_t>(line.afterKeyPos);
-  std::size_t valueStart = 0;
-  valueWord(line, valueStart);
-  if (valueStart != equals + 1) return;
+  if (isBlank(line.text[equals + 1])) return;
   const std::string_view written = keyEnd(line) == equals ? " = " : "= ";
   Label label;
   label.assign("Put a space after the '='");
@@ -165,10 +153,9 @@ void offerRename(CheckOutput& out, FindingId id, const LineTokens& line, std::st
   offerOne(out, id, label, false, {line.lineNumber, start, keyEnd(line), suggestion});
 }
 
-void offerCutJunk(CheckOutput& out, const LineTokens& line) {
-  if (!out.tellsFindings() || line.lineBytes == 0 || line.charAfterKey != '=') return;
-  std::size_t start = 0;
-  const std::string_view word = valueWord(line, start);
+void offerCutJunk(CheckOutput& out, const LineTokens& line, std::string_view word) {
+  if (!out.tellsFindings() || line.lineBytes == 0) return;
+  const std::size_t start = offsetIn(line, word.data());
   std::size_t digitsEnd = word.empty() || (word[0] != '-' && word[0] != '+') ? 0 : 1;
   const std::size_t sign = digitsEnd;
   while (digitsEnd < word.size() && isDigit(word[digitsEnd])) ++digitsEnd;

@@ -32,10 +32,11 @@ void offerKeepOne(CheckOutput& out, FindingId id, const KeptLine& kept, const Li
 // (id, just made): the key renamed.
 void offerRename(CheckOutput& out, FindingId id, const LineTokens& line, std::string_view suggestion);
 
-// For a number followed by junk (the junk-after-number note just made):
-// the junk cut off, leaving the digits as written. None when the rest could
-// be part of a number (12.5, 1e3, 0x1F, 1,5), which only the modder can say.
-void offerCutJunk(CheckOutput& out, const LineTokens& line);
+// For a number followed by junk (the junk-after-number note just made about
+// word, the value as written, which lies in line's text): the junk cut off,
+// leaving the digits as written. None when the rest could be part of a
+// number (12.5, 1e3, 0x1F, 1,5), which only the modder can say.
+void offerCutJunk(CheckOutput& out, const LineTokens& line, std::string_view word);
 
 // For the byte order mark at the start of line 1 (the note just made).
 void offerRemoveByteOrderMark(CheckOutput& out, const LineTokens& line);

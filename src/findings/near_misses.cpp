@@ -8,6 +8,7 @@
 #include "base/characters.h"
 #include "base/fixed_text.h"
 #include "base/line_reader.h"
+#include "findings/fixes.h"
 
 namespace {
 
@@ -97,6 +98,99 @@ std::size_t allowedEdits(std::string_view known) {
   return 0;
 }
 
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// Whether k is just after the leading 'c' that the names of the checker's
+// settings and list sections carry: cFamily, [cSuitableObjects].
+bool followsMark(std::string_view name, std::size_t k) {
+  const std::size_t mark = !name.empty() && name.front() == '[' ? 1 : 0;
+  return k == mark + 1 && k < name.size() && lower(name[mark]) == 'c';
+}
+
+// Whether a word of name begins at k, as the words of the names the checker
+// reads begin: a capital after a small letter or a digit, and beside '[',
+// ']', '_' and '/'. A name written without capitals also begins one after
+// its leading 'c'.
+bool startsWord(std::string_view name, std::size_t k) {
+  if (k == 0) return true;
+  if (k >= name.size()) return false;
+  const char before = name[k - 1];
+  const char at = name[k];
+  if (before == '[' || before == '_' || before == '/' || at == '_' || at == '/' || at == ']') return true;
+  return (isUpper(at) && (isLower(before) || isDigit(before))) || followsMark(name, k);
+}
+
+// The prefixes that turn a word into its opposite: Incompatible, Unsuitable.
+constexpr std::string_view kNegations[] = {"in", "un", "non", "dis", "not"};
+
+// Whether a becomes b by taking a negating prefix off one of its words: a
+// rename would then turn a list of disliked animals into liked ones.
+bool dropsNegationTo(std::string_view a, std::string_view b) {
+  for (std::size_t p = 0; p < a.size(); ++p) {
+    if (!startsWord(a, p)) continue;
+    for (std::string_view negation : kNegations) {
+      if (a.size() - p < negation.size() || !sameIgnoringCase(a.substr(p, negation.size()), negation)) continue;
+      if (a.size() - negation.size() != b.size()) continue;
+      if (sameIgnoringCase(a.substr(0, p), b.substr(0, p)) &&
+          sameIgnoringCase(a.substr(p + negation.size()), b.substr(p))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The inside of a header's brackets, or the name itself.
+std::string_view bareName(std::string_view name) {
+  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return name.substr(1, name.size() - 2);
+  return name;
+}
+
+// A known name with a word or a number of its own after it, such as
+// water_idle2 or cHabitatId, is a name of that family, not a slip.
+bool extendsName(std::string_view name, std::string_view known) {
+  name = bareName(name);
+  known = bareName(known);
+  if (name.size() <= known.size() || !sameIgnoringCase(name.substr(0, known.size()), known)) return false;
+  const char next = name[known.size()];
+  return isDigit(next) || isUpper(next) || next == '_';
+}
+
+// Two edits make a slip only in two words of the known name, one in each:
+// both in one word make another word, as cEatChance is not cDeathChance nor
+// water_die water_idle. The leading 'c' is no word of its own: cActivity,
+// one edit in it and one in the rest, is not cCaptivity either.
+bool editsLieInTwoWords(std::string_view name, std::string_view known) {
+  for (std::size_t k = 1; k < known.size(); ++k) {
+    if (!startsWord(known, k) || followsMark(known, k)) continue;
+    for (std::size_t j = k - 1; j <= k + 1 && j <= name.size(); ++j) {
+      if (editDistance(name.substr(0, j), known.substr(0, k), 1) <= 1 &&
+          editDistance(name.substr(j), known.substr(k), 1) <= 1) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether name, distance edits from known, is more likely a slip for it than
+// a name of its own. A wrong suggestion costs more than none: its one-click
+// rename changes what the file means.
+bool isLikelySlip(std::string_view name, std::string_view known, std::size_t distance) {
+  if (dropsNegationTo(name, known) || dropsNegationTo(known, name)) return false;
+  if (extendsName(name, known)) return false;
+  return distance < 2 || editsLieInTwoWords(name, known);
+}
+
 // Section names whose only near-misses are real sections of their own:
 // the language sections ([1031], [1040]) are numbers.
 bool isNumberSection(std::string_view header) {
@@ -158,41 +252,125 @@ KnownNames knownNames(const NameList& read) {
   return known;
 }
 
-using Presence = std::array<bool, KnownNames::kCapacity>;
-
-// The settings the checker reads as numbers (atoi): a value such as 35% is
-// read as 35, silently.
-constexpr std::string_view kNumberKeys[] = {
-    "cAnimalDensity",
-    "cFamily",
-    "cHabitat",
-    "cNumberAnimalsMax",
-    "cNumberAnimalsMin",
-    "cBuildingUseChance",
-    "cChaseAnimalChance",
-    "cDeathChance",
-    "cDrinkWaterChance",
-    "cEatVegetationChance",
-    "cElevationPref",
-    "cHabitatPreference",
-    "cRockPref",
-    "cSickChance",
-    "cTreePref",
-    "cCaptivity",
-    "cFastRate",
-    "cMediumRate",
-    "cSlowRate",
-    "cOffspring",
-    "cReproductionChance",
-    "cKeeperFoodType",
+// Which line of a setting written more than once the checker uses.
+enum class RepeatRule : std::uint8_t {
+  NotNoted,        // not kept, kept as a flag of its presence, or already warned about
+  Last,            // the last line, an empty value included
+  FirstWithValue,  // the first line with a value
+  LastWithValue,   // the last line with a value
+  LastDigitFirst,  // the last line whose value begins with a digit
+  AnyNotZero,      // an ability: the first line that is not 0 sets it for good
 };
 
-bool isNumberKey(std::string_view key) {
-  for (std::string_view name : kNumberKeys) {
-    if (name == key) return true;
+// How the checker reads a setting's value, for the notes about it.
+struct SettingRule {
+  std::string_view key;
+  RepeatRule repeat;
+  // Read as a number (atoi), or as an id that looks like one: what it does
+  // with a value such as 35% or 5204x.
+  bool number;
+  NumberUse use = NumberUse::Counted;
+};
+
+// Repeats: the report warns about those of cAnimalDensity and
+// cNumberAnimalsMin; the range-checked chances, cCaptivity and cHabitatSize
+// are checked line by line and kept by none; cName has a line in each
+// language section by right; water_idle and cPrefIcon count as written.
+constexpr SettingRule kSettingRules[] = {
+    {"cAnimalDensity", RepeatRule::NotNoted, true, NumberUse::CountedAndShown},
+    {"cNumberAnimalsMin", RepeatRule::NotNoted, true, NumberUse::CountedAndShown},
+    {"cNumberAnimalsMax", RepeatRule::Last, true, NumberUse::CountedAndShown},
+    {"cBashStrength", RepeatRule::Last, false},
+    {"cFamily", RepeatRule::Last, true, NumberUse::FamilyId},
+    {"cGenus", RepeatRule::Last, true, NumberUse::ComparedAsText},
+    {"cNameID", RepeatRule::Last, true, NumberUse::ComparedAsText},
+    {"cPrefIconID", RepeatRule::FirstWithValue, true, NumberUse::ComparedAsText},
+    {"cHabitat", RepeatRule::Last, true},
+    {"cSwims", RepeatRule::Last, false},
+    {"LCID", RepeatRule::Last, false},
+    {"Type", RepeatRule::Last, false},
+    {"cBuildingUseChance", RepeatRule::NotNoted, true},
+    {"cChaseAnimalChance", RepeatRule::NotNoted, true},
+    {"cDeathChance", RepeatRule::NotNoted, true},
+    {"cDrinkWaterChance", RepeatRule::NotNoted, true},
+    {"cEatVegetationChance", RepeatRule::NotNoted, true},
+    {"cHabitatPreference", RepeatRule::NotNoted, true},
+    {"cSickChance", RepeatRule::NotNoted, true},
+    {"cCaptivity", RepeatRule::NotNoted, true},
+    {"cElevationPref", RepeatRule::LastWithValue, true},
+    {"cRockPref", RepeatRule::LastWithValue, true},
+    {"cTreePref", RepeatRule::LastWithValue, true},
+    {"cFastRate", RepeatRule::Last, true},
+    {"cMediumRate", RepeatRule::Last, true},
+    {"cSlowRate", RepeatRule::Last, true},
+    {"cOffspring", RepeatRule::Last, true},
+    {"cReproductionChance", RepeatRule::Last, true},
+    {"cHappyReproduceThreshold", RepeatRule::Last, false},
+    {"cKeeperFoodType", RepeatRule::LastDigitFirst, true, NumberUse::KeeperFood},
+    {"cClimbsCliffs", RepeatRule::AnyNotZero, false},
+    {"cIsClimber", RepeatRule::AnyNotZero, false},
+    {"cIsJumper", RepeatRule::AnyNotZero, false},
+};
+
+// The rule of key, or null for a name with no notes about its value.
+const SettingRule* settingRuleOf(std::string_view key) {
+  for (const SettingRule& rule : kSettingRules) {
+    if (rule.key == key) return &rule;
+  }
+  return nullptr;
+}
+
+bool isZero(const SettingText& value) { return value.view() == "0"; }
+
+// Whether the line of value counts, by rule, given whether an earlier line did.
+bool takesOver(RepeatRule rule, const SettingText& value, bool taken) {
+  switch (rule) {
+    case RepeatRule::Last:
+      return true;
+    case RepeatRule::FirstWithValue:
+      return !taken && !value.empty();
+    case RepeatRule::LastWithValue:
+      return !value.empty();
+    case RepeatRule::LastDigitFirst:
+      return !value.empty() && isDigit(value.view().front());
+    case RepeatRule::AnyNotZero:
+      return !taken && !isZero(value);
+    case RepeatRule::NotNoted:
+      break;
   }
   return false;
 }
+
+// What the first reading learns of a known name.
+struct NameUse {
+  // A header that stands in the file, or a setting given a value on some
+  // line: a setting left empty does not make a near-miss of it what the
+  // modder meant.
+  bool present = false;
+  // The line whose value the checker uses, 0 for none, and that value.
+  std::int32_t usedLine = 0;
+  SettingText usedValue;
+};
+
+using NameUses = std::array<NameUse, KnownNames::kCapacity>;
+
+// Whether the checker passes over a line's value, which is not empty, for
+// the one use holds.
+bool isIgnored(RepeatRule rule, const SettingText& value, const NameUse& use) {
+  if (rule == RepeatRule::NotNoted || use.usedLine == 0 || value.empty()) return false;
+  return rule == RepeatRule::AnyNotZero ? isZero(value) : !(value == use.usedValue);
+}
+
+// The rule of each known name, looked up once a file rather than at each
+// line.
+struct NameRules {
+  std::array<const SettingRule*, KnownNames::kCapacity> rules{};
+
+  explicit NameRules(const KnownNames& known) {
+    for (std::size_t i = 0; i < known.count; ++i) rules[i] = settingRuleOf(known.names[i]);
+  }
+  RepeatRule repeat(std::size_t i) const { return rules[i] != nullptr ? rules[i]->repeat : RepeatRule::NotNoted; }
+};
 
 // Sections and keys of animal files that the checker does not read but that
 // lie near a name it does: they are what the modder meant.
@@ -210,7 +388,7 @@ bool isOtherRealName(std::string_view name) {
 
 // The known name nearest to name of the same kind (header or key), if it
 // is near enough and not set in the file; kCapacity otherwise.
-std::size_t nearestAbsentName(const KnownNames& known, const Presence& present, std::string_view name) {
+std::size_t nearestAbsentName(const KnownNames& known, const NameUses& uses, std::string_view name) {
   if (name.size() < 64 && (known.nearLengths >> name.size() & 1) == 0) return KnownNames::kCapacity;
   const bool header = name.front() == '[';
   const ComparableName comparable(name);
@@ -226,7 +404,8 @@ std::size_t nearestAbsentName(const KnownNames& known, const Presence& present, 
       bestDistance = distance;
     }
   }
-  if (best == KnownNames::kCapacity || present[best]) return KnownNames::kCapacity;
+  if (best == KnownNames::kCapacity || uses[best].present) return KnownNames::kCapacity;
+  if (!isLikelySlip(name, known.names[best], bestDistance)) return KnownNames::kCapacity;
   return best;
 }
 
@@ -254,15 +433,23 @@ bool hasJunkAfterNumber(std::string_view word) {
   return i > digits && i < word.size();
 }
 
-// The first reading: which known names the file sets.
-void readPresence(std::string_view animal, const KnownNames& known, Presence& present) {
+// The first reading: which known names the file sets, and which of their
+// lines the checker uses.
+void readUses(std::string_view animal, const KnownNames& known, const NameRules& rules, NameUses& uses) {
   LineReader reader(animal);
   LineTokens line;
   std::string_view text;
   while (reader.readLine(text)) {
     if (!splitKey(line, text)) continue;
     const std::size_t i = known.find(line.keyToken);
-    if (i < KnownNames::kCapacity) present[i] = true;
+    if (i == KnownNames::kCapacity) continue;
+    splitValue(line);
+    NameUse& use = uses[i];
+    if (line.firstKeyChar == '[' || !line.valueToken.empty()) use.present = true;
+    if (takesOver(rules.repeat(i), line.valueToken, use.usedLine != 0)) {
+      use.usedLine = reader.lineNumber();
+      use.usedValue = line.valueToken;
+    }
   }
 }
 
@@ -302,13 +489,85 @@ void notePairLine(const LineTokens& line, OpenPair& pair) {
   }
 }
 
-void noteNumber(const LineTokens& line, CheckOutput& out) {
+void noteNumber(const LineTokens& line, const SettingRule* rule, CheckOutput& out) {
+  if (rule == nullptr || !rule->number) return;
   const std::string_view word = valueWord(line);
   if (!hasJunkAfterNumber(word)) return;
+  // A food type that does not begin with a digit is passed over whole: the
+  // report says so when no other line gives one, and a note of its own when
+  // one does.
+  if (rule->use == NumberUse::KeeperFood && !isDigit(word.front())) return;
   FixedText<15> number;
   number.appendFormat("%d", numberOf(line.valueToken));
-  out.note(FindingId::JunkAfterNumber, line.lineNumber, word, number.view());
+  out.note(FindingId::JunkAfterNumber, line.lineNumber, word, number.view(),
+           NoteDetail{static_cast<std::uint8_t>(rule->use)});
+  offerCutJunk(out, line, word);
 }
+
+// A setting whose value here the checker passes over for another line's.
+void noteRepeat(const LineTokens& line, RepeatRule rule, const NameUse& use, CheckOutput& out) {
+  if (use.usedLine == line.lineNumber || !isIgnored(rule, line.valueToken, use)) return;
+  out.note(FindingId::RepeatedSetting, line.lineNumber, line.keyToken, {}, NoteDetail{0, use.usedLine});
+}
+
+// Whether a carriage return stands in text with more after it: a line end
+// of an old Mac file, which is no line end to the checker. Returns left at
+// the end of a line, as in CR CR LF, end nothing.
+bool holdsBareReturn(std::string_view text) {
+  for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 < text.size() && text[at + 1] != '\r') return true;
+  }
+  return false;
+}
+
+// The beginning of a piece as a note quotes it: its first characters after
+// the blanks, cut where no UTF-8 character is split.
+FixedText<47> quotedStart(std::string_view text) {
+  constexpr std::size_t kQuoted = 40;
+  std::size_t start = 0;
+  while (start < text.size() && isBlank(text[start])) ++start;
+  text.remove_prefix(start);
+  FixedText<47> quoted;
+  if (text.size() <= kQuoted) {
+    quoted.assign(text);
+    return quoted;
+  }
+  std::size_t end = kQuoted;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  quoted.assign(text.substr(0, end));
+  quoted.append("...");
+  return quoted;
+}
+
+// How the pieces of the current line lie. The checker reads a line longer
+// than 199 characters as several lines, and a line broken by carriage
+// returns alone as one: such a line draws one note that tells so, and the
+// keys of its pieces, which are fragments, draw none of their own.
+struct LineShape {
+  std::int32_t line = 0;         // the line of the last piece
+  std::int32_t pieces = 0;       // the pieces of it read so far
+  bool noted = false;            // the line has its note
+  bool brokenByReturns = false;  // it holds a carriage return with more after it
+
+  // Takes the next piece; true when its key may draw notes.
+  bool take(std::int32_t number, std::string_view text, CheckOutput& out) {
+    if (number != line) *this = LineShape{number};
+    ++pieces;
+    if (!brokenByReturns && holdsBareReturn(text)) {
+      brokenByReturns = true;
+      if (!noted) out.note(FindingId::CarriageReturnLineEnds, number, {});
+      noted = true;
+    }
+    // The piece from the 200th character tells what the checker makes of
+    // the rest; when it reads nothing there, the line needs no note.
+    if (pieces == 2 && !noted && keyStartOf(text) != std::string_view::npos) {
+      out.note(FindingId::LongLine, number, quotedStart(text).view());
+      noted = true;
+    }
+    return pieces == 1 && !brokenByReturns;
+  }
+};
 
 // What each "There is no ..." finding misses, for the notes that explain it.
 struct MissingName {
@@ -354,12 +613,12 @@ struct LastLookup {
   bool held = false;
 };
 
-void noteName(const LineTokens& line, const KnownNames& known, const Presence& present, CheckOutput& out,
+void noteName(const LineTokens& line, const KnownNames& known, const NameUses& uses, CheckOutput& out,
               LastLookup& last) {
   const std::string_view key = line.keyToken;
   if (isOtherRealName(key)) return;
   if (!last.held || last.name.view() != key) {
-    last.nearest = nearestAbsentName(known, present, key);
+    last.nearest = nearestAbsentName(known, uses, key);
     last.held = key.size() <= decltype(last.name)::kMaxLength;
     last.name.assign(key);
   }
@@ -367,6 +626,7 @@ void noteName(const LineTokens& line, const KnownNames& known, const Presence& p
   if (nearest == KnownNames::kCapacity) return;
   const FindingId id = key.front() == '[' ? FindingId::MisspeltSection : FindingId::MisspeltKey;
   out.note(id, line.lineNumber, key, known.names[nearest]);
+  offerRename(out, id, line, known.names[nearest]);
   linkToMissingFinding(out, known.names[nearest], line.lineNumber);
 }
 
@@ -376,37 +636,49 @@ bool startsUtf16(std::string_view text) {
 }
 
 // The second reading: the notes, in the order of the file.
-void readNotes(std::string_view animal, const KnownNames& known, const Presence& present, CheckOutput& out) {
+void readNotes(std::string_view animal, const KnownNames& known, const NameRules& rules, const NameUses& uses,
+               CheckOutput& out) {
   LineReader reader(animal);
   LineTokens line;
   OpenPair pair;
   LastLookup last;
+  LineShape shape;
   std::string_view text;
   while (reader.readLine(text)) {
     line.lineNumber = reader.lineNumber();
     line.lineBytes = reader.wholeLineBytes();
     if (line.lineNumber == 1 && text.starts_with("\xef\xbb\xbf")) {
       out.note(FindingId::ByteOrderMark, 1, {});
+      line.text = text;
+      offerRemoveByteOrderMark(out, line);
     } else if (line.lineNumber == 1 && startsUtf16(text)) {
       // Every other byte is a NUL: nothing after this reads as the modder wrote it.
       out.note(FindingId::Utf16File, 1, {});
       return;
     }
+    // The pieces of a line that has a note of its own still change sections
+    // and pairs, as they do for the checker, but draw no note.
+    const bool keyNotes = shape.take(line.lineNumber, text, out);
     if (!splitKey(line, text)) continue;
     splitValue(line);
     const std::string_view key = line.keyToken;
+    const std::size_t knownAt = known.find(key);
     if (key.front() == '[') {
       closeSection(pair, out, key);
-      if (known.find(key) == KnownNames::kCapacity) noteName(line, known, present, out, last);
+      if (keyNotes && knownAt == KnownNames::kCapacity) noteName(line, known, uses, out, last);
     } else if (key == "v") {
       notePairLine(line, pair);
     } else if (key == "V") {
       pair.sectionHasBadPairLine = true;
-      out.note(FindingId::UpperCaseV, line.lineNumber, key, "v");
-    } else if (known.find(key) < KnownNames::kCapacity) {
-      if (isNumberKey(key)) noteNumber(line, out);
-    } else {
-      noteName(line, known, present, out, last);
+      if (keyNotes) {
+        out.note(FindingId::UpperCaseV, line.lineNumber, key, "v");
+        offerRename(out, FindingId::UpperCaseV, line, "v");
+      }
+    } else if (keyNotes && knownAt < KnownNames::kCapacity) {
+      noteNumber(line, rules.rules[knownAt], out);
+      noteRepeat(line, rules.repeat(knownAt), uses[knownAt], out);
+    } else if (keyNotes) {
+      noteName(line, known, uses, out, last);
     }
   }
   closeSection(pair, out, {});
@@ -420,7 +692,8 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
 
 void findNearMisses(std::string_view animal, const NameList& read, CheckOutput& out) {
   const KnownNames known = knownNames(read);
-  Presence present{};
-  readPresence(animal, known, present);
-  readNotes(animal, known, present, out);
+  const NameRules rules(known);
+  NameUses uses{};
+  readUses(animal, known, rules, uses);
+  readNotes(animal, known, rules, uses, out);
 }

@@ -2,14 +2,17 @@
 //
 // A key one or two letters from a setting the checker reads, a section
 // header near a known one, 'V' for 'v', a list section that ends on half a
-// pair, characters after a number, a byte order mark, a UTF-16 file. The
-// command line never looks for them; for a front end that shows notes the
-// run reads the file once more for them, after the check, with the same
-// reader and splitter as the passes, so a note speaks of exactly the lines
-// they saw.
+// pair, characters after a number, a setting written again with another
+// value, a line longer than the checker reads at once, line ends of a
+// carriage return alone, a byte order mark, a UTF-16 file. The command line
+// never looks for them; for a front end that shows notes the run reads the
+// file once more for them, after the check, with the same reader and
+// splitter as the passes, so a note speaks of exactly the lines they saw.
 // A note is made only where the checker's reading and the likely intent
 // differ: a name the checker does not know and that is near none it does
-// is no note, nor is a known name the file sets elsewhere.
+// is no note, nor is a known name the file sets elsewhere, nor a name that
+// looks like one of its own (a known name with another word after it, or
+// with a negating prefix).
 #pragma once
 
 #include <array>
