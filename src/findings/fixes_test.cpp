@@ -74,6 +74,21 @@ const FixCase kFixCases[] = {
      "cName = x\ncAnimalDensity = 30\n", true},
     {"the repeated minimum", FindingId::DifferentMinAnimals, "cNumberAnimalsMin = 2\ncNumberAnimalsMin = 3\n", 1,
      "Keep line 2 (cNumberAnimalsMin = 3), remove line 1", "cNumberAnimalsMin = 3\n", true},
+    {"a misspelt setting", FindingId::MisspeltKey, "; \xe9t\xe9\ncFamly = 5300 ; wolves\ncBashStrength = 3\n", 0,
+     "Rename cFamly to cFamily", "; \xe9t\xe9\ncFamily = 5300 ; wolves\ncBashStrength = 3\n", false},
+    {"a misspelt section", FindingId::MisspeltSection, "cFamily = 5300\n[cCompatibleAnimal]\nv = 1\nv = 2\n", 0,
+     "Rename [cCompatibleAnimal] to [cCompatibleAnimals]", "cFamily = 5300\n[cCompatibleAnimals]\nv = 1\nv = 2\n",
+     false},
+    {"V for v", FindingId::UpperCaseV, "[cSuitableObjects]\n\tV = 7011\nv = 5\n", 0, "Write v for V",
+     "[cSuitableObjects]\n\tv = 7011\nv = 5\n", false},
+    {"a unit after a number", FindingId::JunkAfterNumber, "cTreePref = 35%;x\n", 0, "Write 35 for 35%",
+     "cTreePref = 35;x\n", false},
+    {"letters after a long number, its digits kept as written", FindingId::JunkAfterNumber,
+     "cTreePref = 123456789abc\n", 0, "Write 123456789 for 123456789abc", "cTreePref = 123456789\n", false},
+    {"the byte order mark", FindingId::ByteOrderMark,
+     "\xef\xbb\xbf"
+     "cBashStrength = 5\ncFamily = 5300\n",
+     0, "Remove the byte order mark", "cBashStrength = 5\ncFamily = 5300\n", false},
 };
 
 TEST(Fixes, EachKindMendsItsFindingAndNothingElse) {
@@ -121,6 +136,12 @@ TEST(Fixes, NoneWhereItWouldGuess) {
       {"a [] header holding the word Undefined", "[]  ; Undefined\n[1033]\n", FindingId::EmptySection},
       {"a [] header read in pieces", "[] ;" + std::string(220, 'x') + "\n[1033]\n", FindingId::EmptySection},
       {"behaviour lines that differ", "[B]\na = fPlaySetProbA\nb = fPlaySetProbB\n", FindingId::DuplicateBehaviorLines},
+      {"a decimal point", "cTreePref = 12.5\n", FindingId::JunkAfterNumber},
+      {"an exponent", "cTreePref = 1e3\n", FindingId::JunkAfterNumber},
+      {"a hexadecimal number", "cTreePref = 0x1F\n", FindingId::JunkAfterNumber},
+      {"a decimal comma", "cTreePref = 1,5\n", FindingId::JunkAfterNumber},
+      {"a misspelt key read in pieces",
+       ";" + std::string(198, 'x') + "\ncFamly = 5300 ;" + std::string(200, 'y') + "\n", FindingId::MisspeltKey},
       {"a repeated setting read in pieces", "cAnimalDensity = 20\ncAnimalDensity = 30 ;" + std::string(200, 'x') + "\n",
        FindingId::DifferentAnimalDensity},
   };
