@@ -25,6 +25,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
+// The standard library asks for some memory without exceptions (a stable
+// sort's scratch); it must come from the same place as the rest.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++newCalls;
+  return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 

@@ -595,8 +595,11 @@ elif [ -n "$drop_case" ]; then
   cp "$golden_dir/$drop_case.uca" "$golden_dir/$drop_case.desc" "$console_dir/"
   run_in_console "$console_dir" "wine animal-check.exe $drop_case.desc $drop_case.uca" enter "$scratch/own-console.screen"
   console_render "$scratch/own-console.screen" | grep -v '^ *$' >"$scratch/own-console.actual"
+  # After the report, the console shows where every finding's line is told
+  # (the dropped file draws no note of its own).
   {
     grep -v '^$' "$golden_dir/$drop_case.expected"
+    echo "animal-check: for the line of every finding, run animal-lint $drop_case.uca, or open the file in the page animal-check.html"
     echo "Press Enter to close."
   } >"$scratch/own-console.expected"
   if [ "$run_status" = 124 ]; then
