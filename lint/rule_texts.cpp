@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "findings/explanations.h"
+#include "findings/finding_kinds.h"
 
 namespace {
 
@@ -66,12 +66,12 @@ void appendIndentedLines(std::string& out, std::string_view text, std::string_vi
 
 }  // namespace
 
-std::string ruleTitle(FindingId id) { return std::string(explanationOf(id).title); }
+std::string ruleTitle(FindingId id) { return std::string(findingKind(id).explanation.title); }
 
-std::string ruleSummary(FindingId id) { return std::string(explanationOf(id).meaning); }
+std::string ruleSummary(FindingId id) { return std::string(findingKind(id).explanation.meaning); }
 
 std::string ruleHelpText(FindingId id) {
-  const Explanation& explanation = explanationOf(id);
+  const Explanation& explanation = findingKind(id).explanation;
   std::string text;
   for (const Part& part : kParts) {
     const std::string_view body = explanation.*part.text;
@@ -88,7 +88,7 @@ std::string ruleHelpText(FindingId id) {
 }
 
 std::string ruleHelpMarkdown(FindingId id) {
-  const Explanation& explanation = explanationOf(id);
+  const Explanation& explanation = findingKind(id).explanation;
   std::string text;
   for (const Part& part : kParts) {
     std::string_view body = explanation.*part.text;

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "findings/explanations.h"
 #include "findings/finding_kinds.h"
 
 namespace {
@@ -69,13 +68,13 @@ void putIndex() {
     put(") | ");
     put(severityName(kind.severity));
     put(" | ");
-    put(explanationOf(kind.id).title);
+    put(findingKind(kind.id).explanation.title);
     put(" |\n");
   }
 }
 
 void putSection(const FindingKind& kind) {
-  const Explanation& entry = explanationOf(kind.id);
+  const Explanation& entry = findingKind(kind.id).explanation;
   put("\n## ");
   put(kind.code);
   put("\n\n**");

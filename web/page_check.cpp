@@ -19,7 +19,7 @@
 
 #include "check/check.h"
 #include "exhibit/catalog.h"
-#include "findings/explanations.h"
+#include "findings/finding_kinds.h"
 #include "findings/finding_log.h"
 #include "report/exhibit_plan.h"
 #include "report_store.h"
@@ -154,7 +154,7 @@ extern "C" const char* pageCatalogue() {
     std::string text = "[";
     for (std::size_t i = 0; i < kFindingKindCount; ++i) {
       const FindingKind& kind = allFindingKinds()[i];
-      const Explanation& explanation = explanationOf(kind.id);
+      const Explanation& explanation = kind.explanation;
       if (i > 0) text += ",";
       const std::pair<const char*, std::string_view> fields[] = {
           {"code", kind.code},
@@ -173,7 +173,7 @@ extern "C" const char* pageCatalogue() {
         text += ":";
         text += jsonString(value);
       }
-      text += "}";
+      text += kind.atItsLine ? ",\"atLine\":true}" : ",\"atLine\":false}";
     }
     return text + "]";
   }();

@@ -67,7 +67,8 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
 extern "C" const PageSlice* pageReportLines(std::uint32_t from, std::uint32_t to);
 
 // Every finding kind, in id order, with its explanation, as JSON text:
-// [{"code", "severity", "title", "meaning", "why", "fix", "before", "after"}].
+// [{"code", "severity", "title", "meaning", "why", "fix", "before", "after",
+// "atLine"}], atLine true for a kind printed at the line that draws it.
 extern "C" const char* pageCatalogue();
 
 // The names the checker's catalogue gives ids, as JSON text, for the page

@@ -97,8 +97,12 @@ void CheckOutput::addLineToLast(FindingId id, std::int32_t line) {
 }
 
 void CheckOutput::offerFix(FindingId id, std::string_view label, bool choice, std::span<const FixEdit> edits) {
+  // Only a kind whose row has a fix is offered one: the row says what a
+  // front end may offer.
   const std::uint32_t number = lastOfKind_[static_cast<std::size_t>(id)];
-  if (tellsFindings_ && number != kNone) sink_.fix(FixOffer{number, label, choice, edits});
+  if (tellsFindings_ && number != kNone && findingKind(id).fix != FixKind::None) {
+    sink_.fix(FixOffer{number, label, choice, edits});
+  }
 }
 
 void CheckOutput::tell(const Finding& finding) {

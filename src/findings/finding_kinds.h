@@ -1,9 +1,12 @@
-// Every kind of finding the checker can make, with its stable id.
+// Every kind of finding the checker can make, each in one row: its stable
+// id, severity and text, where the report prints it, the name a "There is
+// no ..." finding misses, the fix it can have, and its explanation.
 //
 // The report's errors and warnings are printed from this table, so a text
 // the report can print always has an id, and through it an explanation.
 // Notes are the near-misses: the command line never prints them. Ids are
-// released names: an id is never renamed or given to another finding.
+// released names: an id is never renamed or given to another finding. A
+// new kind is a new row here and the check that makes it.
 #pragma once
 
 #include <cstddef>
@@ -100,6 +103,30 @@ enum class Evidence : std::uint8_t {
   IgnoredKeeperFood,        // a cKeeperFoodType whose value is not a number
 };
 
+// The fix a kind of finding can have (findings/fixes.h).
+enum class FixKind : std::uint8_t {
+  None,
+  SpaceAfterEquals,     // blanks around the '=' of a pair line
+  KeepOne,              // a choice: keep one of two differing lines, remove the other
+  RemoveEmptyHeader,    // a [] header that heads nothing goes
+  RemoveRepeatedLine,   // a behaviour line that repeats the one before it word for word goes
+  Rename,               // the key or header becomes the word it is near
+  CutJunk,              // the characters after a number's digits go, when no number holds them
+  RemoveByteOrderMark,  // the three bytes at the start of the file go
+};
+
+// What a kind means, for the front ends that explain findings. The texts
+// speak of what the checker reads and works out from the file, so a modder
+// learns how to write the file, not how the checker is built.
+struct Explanation {
+  std::string_view title;    // one line, no full stop
+  std::string_view meaning;  // what the finding says about the file
+  std::string_view why;      // what the checker reads and works out, and what goes wrong
+  std::string_view fix;      // how to mend the file
+  std::string_view before;   // a few lines of an animal file that draw the finding
+  std::string_view after;    // the same lines mended
+};
+
 struct FindingKind {
   FindingId id;
   std::string_view code;  // kebab-case, stable
@@ -112,6 +139,14 @@ struct FindingKind {
   // A note whose words depend on what the checker does with the line: the
   // texts of its variants 1, 2 and on; variant 0 is text.
   std::span<const std::string_view> otherTexts = {};
+  // Printed at the line that draws it, as the line is read; the front ends
+  // link it to that line, the last of its lines.
+  bool atItsLine = false;
+  // A "There is no ..." finding: the key or header it misses, which a
+  // misspelt name near it likely meant.
+  std::string_view missing = {};
+  FixKind fix = FixKind::None;
+  Explanation explanation = {};
 };
 
 inline constexpr std::size_t kFindingKindCount = static_cast<std::size_t>(FindingId::CarriageReturnLineEnds) + 1;

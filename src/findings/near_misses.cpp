@@ -569,38 +569,12 @@ struct LineShape {
   }
 };
 
-// What each "There is no ..." finding misses, for the notes that explain it.
-struct MissingName {
-  FindingId finding;
-  std::string_view name;
-};
-
-constexpr MissingName kMissingNames[] = {
-    {FindingId::MissingBashStrength, "cBashStrength"},
-    {FindingId::MissingFamily, "cFamily"},
-    {FindingId::SwimsWithoutWaterIdle, "water_idle"},
-    {FindingId::SwimsWithoutWaterSection, "[AmbientAnimsWater]"},
-    {FindingId::NameIdWithoutLcid, "LCID"},
-    {FindingId::MissingAnimalDensity, "cAnimalDensity"},
-    {FindingId::MissingMinAnimals, "cNumberAnimalsMin"},
-    {FindingId::StringsWithoutPrefIcon, "cPrefIcon"},
-    {FindingId::MissingCompatibleAnimals, "[cCompatibleAnimals]"},
-    {FindingId::MissingHabitat, "cHabitat"},
-    {FindingId::MissingKeeperFood, "cKeeperFoodType"},
-    {FindingId::MissingFastRate, "cFastRate"},
-    {FindingId::MissingMediumRate, "cMediumRate"},
-    {FindingId::MissingSlowRate, "cSlowRate"},
-    {FindingId::TerrainSumNot100, "[cCompatibleTerrain]"},
-    {FindingId::NoLikedTerrain, "[cCompatibleTerrain]"},
-    {FindingId::MissingPrefIconId, "cPrefIconID"},
-    {FindingId::PrefIconNotLiked, "[cSuitableObjects]"},
-};
-
 // A misspelt name is likely why the checker says the name it is near is
 // missing: the finding of that name is about the misspelt line too.
 void linkToMissingFinding(CheckOutput& out, std::string_view suggestion, std::int32_t line) {
-  for (const MissingName& missing : kMissingNames) {
-    if (missing.name == suggestion) out.addLineToLast(missing.finding, line);
+  for (std::size_t i = 0; i < kFindingKindCount; ++i) {
+    const FindingKind& kind = allFindingKinds()[i];
+    if (kind.missing == suggestion) out.addLineToLast(kind.id, line);
   }
 }
 

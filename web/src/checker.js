@@ -8,14 +8,6 @@
   const kFindingWords = 9;
   const kSliceWords = 4;
 
-  // The findings printed at the line that drew them: the report has always
-  // linked these to their line (the last of their lines, the one that differs).
-  const kAtLineCodes = new Set([
-    "different-animal-density", "different-min-animals", "setting-empty", "setting-above-100",
-    "setting-below-0", "captivity-above-20", "habitat-size-not-100", "pair-missing-equals",
-    "pair-no-space-after-equals", "pair-value-not-number",
-  ]);
-
   function copyIn(module, bytes) {
     const pointer = module._malloc(Math.max(1, bytes.length));
     module.HEAPU8.set(bytes, pointer);
@@ -37,6 +29,7 @@
     constructor(kind, start, end, lines, texts, at) {
       this.code = kind.code;
       this.severity = kind.severity;
+      this.atLine = kind.atLine;
       this.start = start;
       this.end = end;
       this.lines = lines;
@@ -65,10 +58,12 @@
     return findings;
   }
 
-  // The line links of the report: { start, end, line } in report order.
+  // The line links of the report: { start, end, line } in report order, for
+  // the findings printed at the line that drew them (the last of their
+  // lines, the one that differs), as the catalogue says.
   function marksOf(findings) {
     return findings
-      .filter((f) => kAtLineCodes.has(f.code) && f.lines.length > 0 && f.end > f.start)
+      .filter((f) => f.atLine && f.lines.length > 0 && f.end > f.start)
       .map((f) => ({ start: f.start, end: f.end, line: f.lines[f.lines.length - 1] }));
   }
 

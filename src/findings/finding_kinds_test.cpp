@@ -1,4 +1,4 @@
-#include "findings/explanations.h"
+#include "findings/finding_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +61,8 @@ TEST(Explanations, EveryFindingHasEveryTextInPlainText) {
                        [lines](char c) { return (c >= ' ' && c <= '~') || (lines && c == '\n'); });
   };
   for (std::size_t i = 0; i < kFindingKindCount; ++i) {
-    const Explanation& entry = explanationOf(idAt(i));
+    const Explanation& entry = findingKind(idAt(i)).explanation;
     const std::string_view code = findingKind(idAt(i)).code;
-    EXPECT_EQ(entry.id, idAt(i)) << code;
     for (std::string_view text : {entry.title, entry.meaning, entry.why, entry.fix}) {
       EXPECT_FALSE(text.empty()) << code;
       EXPECT_TRUE(plain(text, false)) << code << ": " << text;
@@ -83,7 +82,7 @@ TEST(Explanations, EveryFindingHasEveryTextInPlainText) {
 // file's encoding too: their examples hold the bytes such a file begins with.
 TEST(Explanations, EachExampleDrawsItsFindingAndItsMendNothingNew) {
   for (std::size_t i = 0; i < kFindingKindCount; ++i) {
-    const Explanation& entry = explanationOf(idAt(i));
+    const Explanation& entry = findingKind(idAt(i)).explanation;
     const std::string_view code = findingKind(idAt(i)).code;
     const std::set<FindingId> before = findingsOf(exampleBytes(entry.before));
     const std::set<FindingId> after = findingsOf(exampleBytes(entry.after));
@@ -185,7 +184,7 @@ TEST(Explanations, EachFixMendsARealisticFileAndDrawsNothingNew) {
   ASSERT_EQ(findingsOf(quiet), std::set<FindingId>{});
   const Sections animal(quiet);
   for (std::size_t i = 0; i < kFindingKindCount; ++i) {
-    const Explanation& entry = explanationOf(idAt(i));
+    const Explanation& entry = findingKind(idAt(i)).explanation;
     const std::string_view code = findingKind(idAt(i)).code;
     const std::string mended = withExample(animal, entry.after, entry);
     std::string unmended = withExample(animal, entry.before, entry);
