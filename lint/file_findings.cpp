@@ -19,11 +19,6 @@ FileFindings checkWithFindings(std::string_view animal, const std::string_view* 
                         std::string(logged.suggestion.view()),
                         {}});
   }
-  for (const LoggedFix& fix : log.fixes) {
-    FileFix& kept = findings[fix.finding].fixes.emplace_back();
-    kept.label = fix.label;
-    kept.choice = fix.choice;
-    for (const LoggedEdit& edit : fix.edits) kept.edits.push_back({edit.line, edit.start, edit.end, edit.text});
-  }
+  for (LoggedFix& fix : log.fixes) findings[fix.finding].fixes.push_back(std::move(fix));
   return found;
 }

@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "findings/finding_kinds.h"
+#include "findings/finding_log.h"
 
-// A change to a file's bytes: on line (from 1), the bytes [start, end)
-// replaced by text. Offsets count bytes of the line as the file holds it,
-// its ending included, so an edit that ends past the line's text takes its
-// line break too; removing a line is the edit of all its bytes.
-struct FileEdit {
-  std::int32_t line = 0;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  std::string text;
-};
-
-// A fix the core offers for a finding. A choice is one of several
-// alternatives (keep this line or that one), which only a person picks;
-// every other fix is certain.
-struct FileFix {
-  std::string label;  // what it does, in the file's own bytes, as "Rename cFamilly to cFamily"
-  bool choice = false;
-  std::vector<FileEdit> edits;  // ascending by line, never overlapping
-};
+// A fix the core offers for a finding, as edits of the file's bytes
+// (findings/finding_log.h): a certain fix, or one of a choice.
+using FileFix = LoggedFix;
+using FileEdit = LoggedEdit;
 
 struct FileFinding {
   FindingId id;

@@ -54,7 +54,7 @@ MadeFixes makeCertainFixes(std::string_view bytes, const FileFindings& findings)
     });
     if (clashes) continue;
     made.fixes.push_back(candidate);
-    for (const FileEdit& edit : candidate.fix->edits) edits.push_back({edit.line, edit.start, edit.end, edit.text});
+    edits.insert(edits.end(), candidate.fix->edits.begin(), candidate.fix->edits.end());
   }
   std::sort(edits.begin(), edits.end(), [](const LoggedEdit& a, const LoggedEdit& b) {
     return a.line != b.line ? a.line < b.line : a.start < b.start;

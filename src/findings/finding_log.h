@@ -35,6 +35,8 @@ struct LoggedFinding {
   std::int32_t relatedLine = 0;  // notes only: the other line a note names, 0 for none
 };
 
+// A fix's edit as a front end keeps it (FixEdit, in check_sink.h, says what
+// the fields mean).
 struct LoggedEdit {
   std::int32_t line = 0;
   std::uint32_t start = 0;
@@ -42,6 +44,7 @@ struct LoggedEdit {
   std::string text;
 };
 
+// A fix as a front end keeps it: a certain fix, or one of a choice.
 struct LoggedFix {
   std::uint32_t finding = 0;  // the index of the finding it mends in FindingLog::findings
   std::string label;
