@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
-std::string jsonString(std::string_view text) {
+#include "lint/text_encoding.h"
+
+std::string jsonString(std::string_view bytes) {
+  const std::string text = toUtf8(bytes, TextEncoding::Utf8);
   std::string out;
   out.reserve(text.size() + 2);
   out += '"';

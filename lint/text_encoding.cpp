@@ -13,19 +13,6 @@ constexpr std::array<std::uint16_t, 32> kHigh1252 = {
 
 constexpr std::string_view kReplacement = "\xef\xbf\xbd";
 
-void appendCodePoint(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xe0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
-
 // What a lead byte starts: how many continuation bytes follow, and the
 // range the first of them must lie in (narrower after E0, ED, F0 and F4,
 // which is how overlong forms, surrogates and code points above U+10FFFF
@@ -91,6 +78,43 @@ std::string decodeUtf8(std::string_view bytes) {
 
 }  // namespace
 
+void appendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xc0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xe0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  }
+}
+
+Utf8Character firstUtf8Character(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const Lead kind = leadOf(lead);
+  if (kind.continuations < 0 || bytes.size() <= static_cast<std::size_t>(kind.continuations)) return {};
+  // The lead's own bits: all 7 of an ASCII byte, fewer the longer the character.
+  char32_t code = lead & (0x7f >> kind.continuations);
+  unsigned char low = kind.low;
+  unsigned char high = kind.high;
+  for (int i = 1; i <= kind.continuations; ++i) {
+    const auto next = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+    if (next < low || next > high) return {};
+    code = code << 6 | (next & 0x3f);
+    low = 0x80;
+    high = 0xbf;
+  }
+  return {code, static_cast<std::size_t>(kind.continuations) + 1};
+}
+
 void Utf8Check::feed(std::string_view bytes) {
   for (const char byte : bytes) {
     if (!valid_) return;
@@ -144,7 +168,7 @@ std::string toUtf8(std::string_view bytes, TextEncoding encoding) {
   out.reserve(bytes.size() * 2);
   for (const char byte : bytes) {
     const auto c = static_cast<unsigned char>(byte);
-    appendCodePoint(out, c >= 0x80 && c < 0xa0 ? kHigh1252[c - 0x80] : c);
+    appendUtf8(out, c >= 0x80 && c < 0xa0 ? kHigh1252[c - 0x80] : c);
   }
   return out;
 }

@@ -46,6 +46,17 @@ struct FileTraits {
 // read fails, since no byte then proves it is UTF-8.
 FileTraits readFileTraits(std::FILE* file);
 
+// The character bytes begin with, when they begin with a whole and valid
+// UTF-8 one: its code point and its length in bytes; length 0 otherwise.
+struct Utf8Character {
+  char32_t code = 0;
+  std::size_t length = 0;
+};
+Utf8Character firstUtf8Character(std::string_view bytes);
+
+// Appends code (at most U+10FFFF) to out as UTF-8.
+void appendUtf8(std::string& out, char32_t code);
+
 // bytes as UTF-8. Windows-1252 maps 0x80 to 0x9F by its table, and the five
 // bytes it leaves unassigned to U+0081, U+008D, U+008F, U+0090 and U+009D;
 // every other byte is the character of the same number. UTF-8 bytes are

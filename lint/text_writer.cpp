@@ -1,8 +1,10 @@
 #include "lint/text_writer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cli/visible_text.h"
+#include "lint/shown_name.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ std::string_view colourOf(Severity severity) {
   return "\033[1;36m";
 }
 
-std::string plural(int count, std::string_view one, std::string_view many) {
+std::string plural(long long count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
@@ -31,9 +33,27 @@ class TextWriter : public FindingsWriter {
  public:
   TextWriter(std::FILE* out, TextStyle style) : out_(out), style_(style) {}
 
-  void writeFile(const CheckedFile& file) override {
-    for (const FileFinding& finding : file.findings.findings) writeFinding(file.shown, finding);
+  void beginFile(const CheckedFile& file) override { path_ = file.shown; }
+
+  void writeFinding(const FindingView& finding) override {
+    const FindingKind& kind = findingKind(finding.id);
+    if (finding.lines.empty()) {
+      writeLine(0, kind.severity, "", finding.message, kind.code);
+      return;
+    }
+    writeLine(finding.lines.front(), kind.severity, "", finding.message, kind.code);
+    const std::size_t shown = std::min(finding.lines.size(), kMostLinesShown);
+    const std::size_t rest = finding.lines.size() - shown;
+    for (std::size_t i = 1; i < shown; ++i) {
+      const bool last = i + 1 == shown && rest > 0;
+      const std::string lead =
+          last ? "here too and on " + plural(static_cast<long long>(rest), "more line", "more lines") + ": "
+               : "here too: ";
+      writeLine(finding.lines[i], Severity::Note, lead, finding.message, kind.code);
+    }
   }
+
+  void endFile() override { path_ = {}; }
 
   void finish(const LintTotals& totals) override {
     std::string summary = plural(totals.files, "file", "files") + " checked";
@@ -44,25 +64,11 @@ class TextWriter : public FindingsWriter {
   }
 
  private:
-  void writeFinding(std::string_view path, const FileFinding& finding) {
-    const FindingKind& kind = findingKind(finding.id);
-    if (finding.lines.empty()) {
-      writeLine(path, 0, kind.severity, "", finding.message, kind.code);
-      return;
-    }
-    writeLine(path, finding.lines.front(), kind.severity, "", finding.message, kind.code);
-    for (std::size_t i = 1; i < finding.lines.size(); ++i) {
-      writeLine(path, finding.lines[i], Severity::Note, "here too: ", finding.message, kind.code);
-    }
-  }
-
-  void writeLine(std::string_view path, std::int32_t line, Severity severity, std::string_view lead,
-                 std::string_view message, std::string_view code) {
-    std::string location(path);
-    if (line > 0) location += ":" + std::to_string(line);
-    location += ":";
+  void writeLine(std::int32_t line, Severity severity, std::string_view lead, std::string_view message,
+                 std::string_view code) {
     paint(kBold);
-    putText(location);
+    writeShownName(path_, out_);
+    put(line > 0 ? ":" + std::to_string(line) + ":" : ":");
     paint(kReset);
     put(" ");
     paint(colourOf(severity));
@@ -83,7 +89,8 @@ class TextWriter : public FindingsWriter {
     if (style_.colour) put(code);
   }
   void put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
-  // Text from the files and their names: shown, not obeyed, on a terminal.
+  // Text from the files: shown, not obeyed, on a terminal and in colour,
+  // which is read as a terminal reads it (less -R, a CI log).
   void putText(std::string_view text) {
     if (style_.visible) {
       writeVisible(text, out_);
@@ -94,6 +101,7 @@ class TextWriter : public FindingsWriter {
 
   std::FILE* out_;
   TextStyle style_;
+  std::string path_;  // of the file being written
 };
 
 }  // namespace

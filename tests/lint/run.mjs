@@ -31,6 +31,13 @@ function fail(name, why) {
   console.log(`FAIL ${name}: ${why}`);
 }
 
+// Every log is decoded as UTF-8 that may hold no invalid byte, as the
+// readers of JSON and SARIF decode it, before it is parsed.
+const strictUtf8 = new TextDecoder("utf-8", { fatal: true });
+function parseLog(bytes) {
+  return JSON.parse(strictUtf8.decode(bytes));
+}
+
 function run(program, args, cwd) {
   const result = spawnSync(program, args, { cwd, env: { ...process.env, NO_COLOR: "" }, maxBuffer: 1 << 28 });
   return { status: result.status, stdout: result.stdout, stderr: result.stderr.toString() };
@@ -79,6 +86,14 @@ function testForms() {
       continue;
     }
     const want = readFileSync(join(expected, file));
+    if (format === "json") {
+      try {
+        parseLog(got.stdout);
+      } catch (error) {
+        fail(name, `the log is not UTF-8 JSON: ${error.message}`);
+        continue;
+      }
+    }
     if (format !== "sarif") {
       if (Buffer.compare(got.stdout, want) === 0) {
         pass(name);
@@ -88,7 +103,13 @@ function testForms() {
       }
       continue;
     }
-    const log = JSON.parse(got.stdout.toString());
+    let log;
+    try {
+      log = parseLog(got.stdout);
+    } catch (error) {
+      fail(name, `the log is not UTF-8 JSON: ${error.message}`);
+      continue;
+    }
     if (!checkRules(log.runs[0].tool.driver.rules, name)) continue;
     delete log.runs[0].tool.driver.rules;
     const wanted = JSON.parse(want.toString());
@@ -218,9 +239,9 @@ function compareCase(item) {
   const decode = decoderFor(item.animal);
   let log;
   try {
-    log = JSON.parse(json.stdout.toString());
+    log = parseLog(json.stdout);
   } catch (error) {
-    return `the JSON does not parse: ${error.message}`;
+    return `the log is not UTF-8 JSON: ${error.message}`;
   }
   const file = log.files[0];
   if (log.files.length !== 1 || (item.hasDescription && file.description !== "case.txt")) {
