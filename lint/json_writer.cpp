@@ -28,7 +28,8 @@ std::string findingObject(const FindingView& finding, TextEncoding encoding) {
     if (i > 0) text += ", ";
     text += std::to_string(finding.lines[i]);
   }
-  text += "]";
+  // A finding about the whole file has no line, and says so.
+  text += finding.lines.empty() ? "], \"file\": true" : "]";
   if (shown < finding.lines.size()) text += ", \"moreLines\": " + std::to_string(finding.lines.size() - shown);
   if (!finding.suggestion.empty()) text += ", \"suggestion\": " + jsonString(toUtf8(finding.suggestion, encoding));
   return text + "}";

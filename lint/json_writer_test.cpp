@@ -70,7 +70,7 @@ TEST(JsonWriter, FileIsAnObjectWithDecodedFindings) {
             std::string::npos)
       << json;
   EXPECT_NE(json.find("{\"id\": \"missing-bash-strength\", \"severity\": \"error\", \"message\": \"There is no "
-                      "cBashStrength setting.\", \"lines\": []},"),
+                      "cBashStrength setting.\", \"lines\": [], \"file\": true},"),
             std::string::npos);
   EXPECT_TRUE(json.ends_with("\n  ],\n  \"unchecked\": [],\n  \"errors\": 0,\n  \"warnings\": 1,\n  \"notes\": 1\n}\n"))
       << json;

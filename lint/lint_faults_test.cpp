@@ -243,11 +243,11 @@ TEST_F(LintFaults, FindingAboutManyLinesIsBoundedInEveryForm) {
   write(dir_ + "/many.uca", animal);
   const Run text = lint("many.uca");
   EXPECT_EQ(text.status, 0);
-  EXPECT_NE(text.out.find("many.uca:117: note: here too and on 4900 more lines: uca/ai file contains the word "
-                          "'Undefined'. [contains-undefined]\n"),
+  EXPECT_NE(text.out.find("many.uca:18: warning: uca/ai file contains the word 'Undefined'. (also lines 19, 20, "),
             std::string::npos)
       << text.out;
-  EXPECT_LT(text.out.size(), std::size_t{20000});
+  EXPECT_NE(text.out.find(", 116, 117 and 4900 more) [contains-undefined]\n"), std::string::npos) << text.out;
+  EXPECT_LT(text.out.size(), std::size_t{2000});
   const Run json = lint("--format=json many.uca");
   EXPECT_NE(json.out.find(", 117], \"moreLines\": 4900}"), std::string::npos) << json.out;
   EXPECT_EQ(logFault(), "");

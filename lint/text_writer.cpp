@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cli/visible_text.h"
 #include "lint/shown_name.h"
@@ -29,6 +30,31 @@ std::string plural(long long count, std::string_view one, std::string_view many)
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+// A finding kept until its file ends, to be listed by line.
+struct KeptFinding {
+  FindingId id;
+  std::string message;
+  std::vector<std::int32_t> lines;  // the first kMostLinesShown of them
+  std::size_t moreLines;            // how many there are beyond those
+
+  // A finding about the whole file is listed at its first line, as other
+  // linters list theirs, so that every line reads as a place in the file.
+  std::int32_t listedLine() const { return lines.empty() ? 1 : lines.front(); }
+};
+
+// " (also line 9)", " (also lines 9 and 12)", " (also lines 9, 12 and 40
+// more)": a finding's further lines are places of its own, not findings.
+std::string furtherLines(const KeptFinding& finding) {
+  if (finding.lines.size() < 2) return "";
+  std::string text = finding.lines.size() == 2 && finding.moreLines == 0 ? " (also line " : " (also lines ";
+  for (std::size_t i = 1; i < finding.lines.size(); ++i) {
+    if (i > 1) text += i + 1 == finding.lines.size() && finding.moreLines == 0 ? " and " : ", ";
+    text += std::to_string(finding.lines[i]);
+  }
+  if (finding.moreLines > 0) text += " and " + std::to_string(finding.moreLines) + " more";
+  return text + ")";
+}
+
 class TextWriter : public FindingsWriter {
  public:
   TextWriter(std::FILE* out, TextStyle style) : out_(out), style_(style) {}
@@ -36,24 +62,15 @@ class TextWriter : public FindingsWriter {
   void beginFile(const CheckedFile& file) override { path_ = file.shown; }
 
   void writeFinding(const FindingView& finding) override {
-    const FindingKind& kind = findingKind(finding.id);
-    if (finding.lines.empty()) {
-      writeLine(0, kind.severity, "", finding.message, kind.code);
-      return;
-    }
-    writeLine(finding.lines.front(), kind.severity, "", finding.message, kind.code);
     const std::size_t shown = std::min(finding.lines.size(), kMostLinesShown);
-    const std::size_t rest = finding.lines.size() - shown;
-    for (std::size_t i = 1; i < shown; ++i) {
-      const bool last = i + 1 == shown && rest > 0;
-      const std::string lead =
-          last ? "here too and on " + plural(static_cast<long long>(rest), "more line", "more lines") + ": "
-               : "here too: ";
-      writeLine(finding.lines[i], Severity::Note, lead, finding.message, kind.code);
-    }
+    kept_.push_back(KeptFinding{finding.id,
+                                std::string(finding.message),
+                                {finding.lines.begin(), finding.lines.begin() + static_cast<std::ptrdiff_t>(shown)},
+                                finding.lines.size() - shown});
+    if (kept_.size() == kMostFindingsSorted) writeKept();
   }
 
-  void endFile() override { path_ = {}; }
+  void endFile() override { writeKept(); }
 
   void finish(const LintTotals& totals) override {
     std::string summary = plural(totals.files, "file", "files") + " checked";
@@ -64,23 +81,32 @@ class TextWriter : public FindingsWriter {
   }
 
  private:
-  void writeLine(std::int32_t line, Severity severity, std::string_view lead, std::string_view message,
-                 std::string_view code) {
+  // By line; findings of one line in the order they came: the report's,
+  // then the notes.
+  void writeKept() {
+    std::stable_sort(kept_.begin(), kept_.end(),
+                     [](const KeptFinding& a, const KeptFinding& b) { return a.listedLine() < b.listedLine(); });
+    for (const KeptFinding& finding : kept_) writeLine(finding);
+    kept_.clear();
+  }
+
+  void writeLine(const KeptFinding& finding) {
+    const FindingKind& kind = findingKind(finding.id);
     paint(kBold);
     writeShownName(path_, out_);
-    put(line > 0 ? ":" + std::to_string(line) + ":" : ":");
+    put(":" + std::to_string(finding.listedLine()) + ":");
     paint(kReset);
     put(" ");
-    paint(colourOf(severity));
-    put(severityName(severity));
+    paint(colourOf(kind.severity));
+    put(severityName(kind.severity));
     put(":");
     paint(kReset);
     put(" ");
-    put(lead);
-    putText(message);
+    putText(finding.message);
+    put(furtherLines(finding));
     put(" [");
-    paint(colourOf(severity));
-    put(code);
+    paint(colourOf(kind.severity));
+    put(kind.code);
     paint(kReset);
     put("]\n");
   }
@@ -102,6 +128,7 @@ class TextWriter : public FindingsWriter {
   std::FILE* out_;
   TextStyle style_;
   std::string path_;  // of the file being written
+  std::vector<KeptFinding> kept_;
 };
 
 }  // namespace

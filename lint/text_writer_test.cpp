@@ -35,14 +35,17 @@ std::string written(const std::vector<Finding>& findings, TextStyle style, std::
   });
 }
 
-TEST(TextWriter, FindingsAreLinesCompilersPrint) {
-  EXPECT_EQ(written(kFindings, {}),
-            "pack/bear.uca: warning: There is no [cCompatibleAnimals] section. [missing-compatible-animals]\n"
+// By line: the finding about the whole file at line 1, the one about two
+// lines at its first, naming the other; the report's order within a line.
+TEST(TextWriter, FindingsAreLinesCompilersPrintListedByLine) {
+  std::vector<Finding> findings = kFindings;
+  findings.push_back({FindingId::MisspeltKey, "cFamilly is not a setting the checker reads.", {7}});
+  EXPECT_EQ(written(findings, {}),
+            "pack/bear.uca:1: warning: There is no [cCompatibleAnimals] section. [missing-compatible-animals]\n"
+            "pack/bear.uca:7: warning: cMediumRate setting is greater than cFastRate setting. (also line 8) "
+            "[medium-rate-above-fast-rate]\n"
+            "pack/bear.uca:7: note: cFamilly is not a setting the checker reads. [misspelt-key]\n"
             "pack/bear.uca:17: warning: cSickChance setting is greater than 100. [setting-above-100]\n"
-            "pack/bear.uca:7: warning: cMediumRate setting is greater than cFastRate setting. "
-            "[medium-rate-above-fast-rate]\n"
-            "pack/bear.uca:8: note: here too: cMediumRate setting is greater than cFastRate setting. "
-            "[medium-rate-above-fast-rate]\n"
             "3 files checked: 0 errors, 3 warnings, 0 notes\n");
 }
 
@@ -63,28 +66,41 @@ TEST(TextWriter, ControlsOfTheFilesAreShownForATerminalAndOfNamesAlways) {
       << shown;
   const std::string coloured = written(findings, {true, true});
   EXPECT_NE(coloured.find("\033[1mpack/bear.uca:7:\033[0m \033[1;35mwarning:\033[0m cMediumRate setting is greater "
-                          "than cFastRate setting. [\033[1;35mmedium-rate-above-fast-rate\033[0m]\n"),
+                          "than cFastRate setting. (also line 8) [\033[1;35mmedium-rate-above-fast-rate\033[0m]\n"),
             std::string::npos)
       << coloured;
-  EXPECT_NE(coloured.find("\033[1mpack/bear.uca:8:\033[0m \033[1;36mnote:\033[0m here too: "), std::string::npos);
   EXPECT_NE(coloured.find("value of '1^[[2J^G'"), std::string::npos);
 }
 
-// A finding about more lines than are shown names the first of them, the
-// last line shown saying how many more there are.
-TEST(TextWriter, FindingAboutManyLinesIsShownUpToTheLimit) {
-  std::vector<std::int32_t> lines(kMostLinesShown + 150);
-  std::iota(lines.begin(), lines.end(), 1);
-  const std::string text = written({{FindingId::ContainsUndefined, "Undefined.", lines}}, {});
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(kMostLinesShown) + 1);
-  const std::string last = "pack/bear.uca:" + std::to_string(kMostLinesShown) +
-                           ": note: here too and on 150 more lines: Undefined. [contains-undefined]\n";
-  EXPECT_NE(text.find(last), std::string::npos) << text.substr(text.size() - 300);
-  lines.resize(kMostLinesShown + 1);
-  const std::string one = written({{FindingId::ContainsUndefined, "Undefined.", lines}}, {});
-  EXPECT_NE(one.find("here too and on 1 more line: "), std::string::npos);
-  lines.resize(kMostLinesShown);
-  EXPECT_EQ(written({{FindingId::ContainsUndefined, "Undefined.", lines}}, {}).find(" more line"), std::string::npos);
+// A finding about more lines than are shown names them up to the limit,
+// then how many more there are.
+TEST(TextWriter, FindingAboutManyLinesNamesThemUpToTheLimit) {
+  const auto listed = [](std::size_t count) {
+    std::vector<std::int32_t> lines(count);
+    std::iota(lines.begin(), lines.end(), 1);
+    return written({{FindingId::ContainsUndefined, "Undefined.", lines}}, {});
+  };
+  EXPECT_NE(listed(2).find(":1: warning: Undefined. (also line 2) ["), std::string::npos);
+  EXPECT_NE(listed(3).find(":1: warning: Undefined. (also lines 2 and 3) ["), std::string::npos);
+  const std::string last = std::to_string(kMostLinesShown);
+  EXPECT_NE(listed(kMostLinesShown).find(", " + std::to_string(kMostLinesShown - 1) + " and " + last + ") ["),
+            std::string::npos);
+  const std::string many = listed(kMostLinesShown + 150);
+  EXPECT_NE(many.find(", " + last + " and 150 more) [contains-undefined]\n"), std::string::npos) << many;
+  EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 2);
+}
+
+// A file of more findings than are kept is listed in parts, each by line.
+TEST(TextWriter, FileDenseWithFindingsIsListedInPartsByLine) {
+  constexpr auto kPart = static_cast<std::int32_t>(kMostFindingsSorted);
+  std::vector<Finding> findings;
+  for (std::int32_t line = 3 * kPart; line > 0; --line) findings.push_back({FindingId::PairMissingEquals, "v", {line}});
+  const std::string text = written(findings, {});
+  const auto at = [](std::int32_t line) { return "pack/bear.uca:" + std::to_string(line) + ": "; };
+  const std::string end = "warning: v [pair-missing-equals]\n";
+  EXPECT_TRUE(text.starts_with(at(2 * kPart + 1))) << text.substr(0, 100);
+  EXPECT_NE(text.find(at(3 * kPart) + end + at(kPart + 1)), std::string::npos);
+  EXPECT_NE(text.find(at(2 * kPart) + end + at(1)), std::string::npos);
 }
 
 TEST(TextWriter, SummaryCountsInTheSingularAndNamesUnreadablePaths) {
