@@ -32,6 +32,7 @@ std::string plural(long long count, std::string_view one, std::string_view many)
 
 // A finding kept until its file ends, to be listed by line.
 struct KeptFinding {
+  std::size_t order;  // among the kept, as they came
   FindingId id;
   std::string message;
   std::vector<std::int32_t> lines;  // the first kMostLinesShown of them
@@ -63,7 +64,8 @@ class TextWriter : public FindingsWriter {
 
   void writeFinding(const FindingView& finding) override {
     const std::size_t shown = std::min(finding.lines.size(), kMostLinesShown);
-    kept_.push_back(KeptFinding{finding.id,
+    kept_.push_back(KeptFinding{kept_.size(),
+                                finding.id,
                                 std::string(finding.message),
                                 {finding.lines.begin(), finding.lines.begin() + static_cast<std::ptrdiff_t>(shown)},
                                 finding.lines.size() - shown});
@@ -82,10 +84,12 @@ class TextWriter : public FindingsWriter {
 
  private:
   // By line; findings of one line in the order they came: the report's,
-  // then the notes.
+  // then the notes. (Sorted with their order, as a stable sort would ask
+  // for a buffer of its own.)
   void writeKept() {
-    std::stable_sort(kept_.begin(), kept_.end(),
-                     [](const KeptFinding& a, const KeptFinding& b) { return a.listedLine() < b.listedLine(); });
+    std::sort(kept_.begin(), kept_.end(), [](const KeptFinding& a, const KeptFinding& b) {
+      return a.listedLine() != b.listedLine() ? a.listedLine() < b.listedLine() : a.order < b.order;
+    });
     for (const KeptFinding& finding : kept_) writeLine(finding);
     kept_.clear();
   }
