@@ -163,6 +163,9 @@ TEST_F(InputFaults, FileThatChangesWhileItIsReadIsRefused) {
 // the reading ends before the size the file had, which is not its end.
 TEST_F(InputFaults, LargeFileTruncatedWhileReadIsRefused) {
   const Run r = runScript(R"sh(
+# The file size limit is inherited: one below 8 GiB cannot be raised.
+limit=$(ulimit -f)
+[ "$limit" = unlimited ] || [ "$limit" -ge $((8 * 1024 * 1024)) ] || exit 99
 truncate -s 8G big.uca
 "$EXE" big.uca > "$OUT" 2> "$ERR" &
 checker=$!
@@ -181,6 +184,7 @@ for try in $(seq 3000); do
 done
 [ $cut = yes ] || kill $checker
 wait $checker)sh");
+  if (r.status == 99) GTEST_SKIP() << "the file size limit (ulimit -f) is below 8 GiB";
   EXPECT_EQ(r.status, kExitCannotRead);
   EXPECT_EQ(r.err, changed("big.uca"));
   EXPECT_EQ(r.out, "");

@@ -30,6 +30,16 @@ std::string visible(const std::string& text) {
   return capture([&](std::FILE* out) { writeVisible(text, out); });
 }
 
+// Lowers the soft limit of the files a process may write to at most limit,
+// which any process may; a limit already lower stays.
+bool lowerFileSizeLimit(rlim_t limit) {
+  rlimit fileSize{};
+  if (getrlimit(RLIMIT_FSIZE, &fileSize) != 0) return false;
+  if (fileSize.rlim_cur != RLIM_INFINITY && fileSize.rlim_cur <= limit) return true;
+  fileSize.rlim_cur = limit;
+  return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
+}
+
 class TerminalOutput : public CheckerProcessTest {
  protected:
   void SetUp() override {
@@ -47,7 +57,9 @@ class TerminalOutput : public CheckerProcessTest {
 
   enum Streams { kOut = 1, kErr = 2 };
 
-  // The largest file the checker may write, as ulimit -f sets it.
+  // The largest file the checker may write, as ulimit -f sets it: a test
+  // that needs a limit lowers the inherited one to this; infinity keeps the
+  // inherited limit, which a user may not raise.
   rlim_t fileSizeLimit_ = RLIM_INFINITY;
 
   // Runs the checker in the scratch folder with the given streams on a
@@ -76,9 +88,8 @@ class TerminalOutput : public CheckerProcessTest {
       auto file = [&](const char* name) { return open((dir_ + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600); };
       const int out = (onTerminal & kOut) ? terminal : file("/out");
       const int err = (onTerminal & kErr) ? terminal : file("/err");
-      const rlimit fileSize{fileSizeLimit_, fileSizeLimit_};
       if (chdir(dir_.c_str()) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-          setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+          !lowerFileSizeLimit(fileSizeLimit_)) {
         _exit(126);
       }
       execv(pointers[0], pointers.data());

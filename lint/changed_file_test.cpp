@@ -26,7 +26,11 @@ TEST_F(ChangedFile, FileThatChangesWhileItIsReadIsRefusedAndTheRestChecked) {
     EXPECT_EQ(status, 2);
     EXPECT_EQ(slurp(dir_ + "/err"), "animal-lint: pack/a.uca changed while it was being read\n");
     const std::string out = slurp(dir_ + "/out");
-    EXPECT_EQ(out.find("pack/a.uca"), std::string::npos) << out;
+    EXPECT_EQ(out.find("{\"path\": \"pack/a.uca\", \"findings\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"unchecked\": [\n    {\"path\": \"pack/a.uca\", \"message\": \"pack/a.uca changed while it "
+                       "was being read\"}\n  ]"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("{\"path\": \"pack/b.uca\", \"findings\": ["), std::string::npos) << out;
   }
 }

@@ -1,6 +1,7 @@
 #include "lint/file_discovery.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string_view>
@@ -12,17 +13,49 @@ namespace fs = std::filesystem;
 namespace {
 
 bool hasExtension(const fs::path& name, std::string_view lowerExtension) {
-  return lowerCaseName(pathText(name.extension())) == lowerExtension;
+  return caseFolded(pathText(name.extension())) == lowerExtension;
 }
 
 bool isDescriptionName(const fs::path& name) { return hasExtension(name, ".txt"); }
 
-// How a path is reported: as given, less "./" and doubled separators, with
-// the system's own separator.
+// How a path is reported: as given, less "." steps and doubled separators,
+// with the system's own separator. A ".." stays: after a link it leads
+// elsewhere than the text before it says.
 fs::path shownPath(const fs::path& path) {
-  fs::path shown = path.lexically_normal();
+  fs::path shown;
+  for (const fs::path& part : path) {
+    if (!part.empty() && part != ".") shown /= part;
+  }
+  if (shown.empty()) shown = ".";
   shown.make_preferred();
   return shown;
+}
+
+// What makes two paths one file: the real path, which follows every link;
+// a path that leads to nothing is itself, made absolute.
+std::string identityOf(const fs::path& path) {
+  std::error_code error;
+  fs::path real = fs::canonical(path, error);
+  if (error) real = fs::absolute(shownPath(path), error);
+  if (error) real = shownPath(path);
+  return pathText(real);
+}
+
+// A description is read only when it is a regular file that opens. A FIFO
+// or a terminal would hold the run until something wrote to it, so one is
+// told instead; one that cannot be opened (a link that leads nowhere, a
+// file the user may not read) is left out, as the command line leaves it.
+void pairDescription(LintTarget& target, const fs::path& description) {
+  std::error_code error;
+  const fs::file_status status = fs::status(description, error);
+  if (error || fs::is_directory(status)) return;
+  if (!fs::is_regular_file(status)) {
+    target.specialDescription = pathText(shownPath(description));
+    return;
+  }
+  if (!std::ifstream(description, std::ios::binary).is_open()) return;
+  target.description = description;
+  target.shownDescription = pathText(shownPath(description));
 }
 
 // The descriptions of one folder by their stem in lower case; the first
@@ -30,7 +63,7 @@ fs::path shownPath(const fs::path& path) {
 using DescriptionsByStem = std::map<std::string, fs::path>;
 
 void addDescription(DescriptionsByStem& descriptions, const fs::path& path) {
-  const std::string stem = lowerCaseName(pathText(path.stem()));
+  const std::string stem = caseFolded(pathText(path.stem()));
   const auto found = descriptions.find(stem);
   if (found == descriptions.end() || pathText(path.filename()) < pathText(found->second.filename())) {
     descriptions[stem] = path;
@@ -41,10 +74,10 @@ LintTarget targetFor(const fs::path& animal, const DescriptionsByStem& descripti
   LintTarget target;
   target.animal = animal;
   target.shown = pathText(shownPath(animal));
-  const auto found = descriptions.find(lowerCaseName(pathText(animal.stem())));
-  if (found != descriptions.end()) {
-    target.description = found->second;
-    target.shownDescription = pathText(shownPath(found->second));
+  const auto found = descriptions.find(caseFolded(pathText(animal.stem())));
+  // A .txt named on the command line is checked, not its own description.
+  if (found != descriptions.end() && found->second.filename() != animal.filename()) {
+    pairDescription(target, found->second);
   }
   return target;
 }
@@ -65,7 +98,10 @@ class TargetFinder {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status)) {
+      // A folder with nothing to check is most likely the wrong folder.
+      const std::size_t before = found_;
       searchFolder(path);
+      if (found_ == before) add(faultFor(path, PathFault::NoAnimalFiles));
     } else if (error || !fs::exists(status)) {
       add(faultFor(path, PathFault::CannotRead,
                    error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
@@ -94,10 +130,7 @@ class TargetFinder {
 
  private:
   void add(LintTarget target) {
-    std::error_code error;
-    fs::path key = fs::absolute(target.animal, error).lexically_normal();
-    if (error) key = target.animal.lexically_normal();
-    if (seen_.insert(pathText(key)).second) targets_.push_back(std::move(target));
+    if (seen_.insert(identityOf(target.animal)).second) targets_.push_back(std::move(target));
   }
 
   // Each folder is listed once, however many of its files are named.
@@ -145,6 +178,7 @@ class TargetFinder {
       }
     }
     if (error) {
+      ++found_;
       add(faultFor(folder, PathFault::CannotRead, error));
       return;
     }
@@ -158,6 +192,7 @@ class TargetFinder {
     std::error_code error;
     const fs::file_status status = entry.status(error);
     if (fs::is_directory(status)) return;
+    ++found_;
     if (error || fs::is_regular_file(status)) {
       add(targetFor(entry.path(), descriptions));
     } else {
@@ -166,7 +201,8 @@ class TargetFinder {
   }
 
   std::vector<LintTarget> targets_;
-  std::set<std::string> seen_;
+  std::set<std::string> seen_;  // the identities of the files in targets_
+  std::size_t found_ = 0;       // animal files and faults met in folders, the same one again too
   std::map<std::string, DescriptionsByStem> listed_;
 };
 

@@ -5,9 +5,11 @@
 // the extension in any case; a file named on the command line is checked
 // whatever its name. A .txt file (any case) of the same name (case aside,
 // as on Windows: lint/name_case.h) in the same folder is the animal file's
-// description.
+// description, when it is a regular file that can be opened, and other
+// than the animal file itself.
 // Folders reached through a link inside a searched folder are not entered,
-// so a link back up the tree cannot make the search endless.
+// so a link back up the tree cannot make the search endless. A file reached
+// by several paths (a link, "..") is checked once.
 #pragma once
 
 #include <filesystem>
@@ -18,8 +20,9 @@
 // Why a path yields no file to check.
 enum class PathFault {
   None,
-  CannotRead,  // the path or a folder in it cannot be read (error says why)
-  NotAFile,    // found in a folder, but neither a file nor a folder (a FIFO, a socket, a device)
+  CannotRead,     // the path or a folder in it cannot be read (error says why)
+  NotAFile,       // found in a folder, but neither a file nor a folder (a FIFO, a socket, a device)
+  NoAnimalFiles,  // a folder given with no animal file under it
 };
 
 struct LintTarget {
@@ -27,6 +30,10 @@ struct LintTarget {
   std::filesystem::path description;  // empty: none
   std::string shown;                  // the animal file's path as reported, UTF-8 on Windows
   std::string shownDescription;       // empty: none
+  // A description of the animal's name that is neither a regular file nor a
+  // folder (a FIFO, a link to a terminal): not read, since reading it could
+  // wait for ever, and told. Empty: none.
+  std::string specialDescription;
   PathFault fault = PathFault::None;  // set: nothing to check, only this to report
   std::error_code error;
 };

@@ -1,5 +1,6 @@
 #include "lint/file_uri.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace fs = std::filesystem;
@@ -16,10 +17,22 @@ std::string genericText(const fs::path& path) {
   return {text.begin(), text.end()};
 }
 
+bool hasParentStep(const fs::path& path) {
+  return std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+// A ".." after a link leads to the parent of where the link leads, so a path
+// with one is resolved as the system resolves it; any other is tidied as
+// text, keeping the links it names.
 fs::path absoluteNormal(const fs::path& path) {
   std::error_code error;
   fs::path absolute = fs::absolute(path, error);
-  return (error ? path : absolute).lexically_normal();
+  if (error) absolute = path;
+  if (hasParentStep(absolute)) {
+    fs::path real = fs::weakly_canonical(absolute, error);
+    if (!error) return real;
+  }
+  return absolute.lexically_normal();
 }
 
 // "C:/x" on Windows keeps its drive's colon; "//server/share/x" names the

@@ -1,61 +1,85 @@
 #include "lint/json_writer.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "lint/file_uri.h"
 #include "text/json_string.h"
 
 namespace {
 
-// A path is bytes of its own, decoded by whether they are UTF-8.
-std::string pathToUtf8(std::string_view path) { return toUtf8(path, encodingOfText(path)); }
+// "NAME": the path, and "NAMEBytes": its bytes when they are not UTF-8.
+std::string pathMembers(std::string_view name, std::string_view path) {
+  std::string members = "\"" + std::string(name) + "\": " + jsonString(path);
+  if (encodingOfText(path) != TextEncoding::Utf8) {
+    members += ", \"" + std::string(name) + "Bytes\": " + jsonString(percentEncodedPath(path));
+  }
+  return members;
+}
+
+std::string findingObject(const FindingView& finding, TextEncoding encoding) {
+  const FindingKind& kind = findingKind(finding.id);
+  std::string text = "{\"id\": " + jsonString(kind.code) +
+                     ", \"severity\": " + jsonString(severityName(kind.severity)) +
+                     ", \"message\": " + jsonString(toUtf8(finding.message, encoding)) + ", \"lines\": [";
+  const std::size_t shown = std::min(finding.lines.size(), kMostLinesShown);
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(finding.lines[i]);
+  }
+  // A finding about the whole file has no line, and says so.
+  text += finding.lines.empty() ? "], \"file\": true" : "]";
+  if (shown < finding.lines.size()) text += ", \"moreLines\": " + std::to_string(finding.lines.size() - shown);
+  if (!finding.suggestion.empty()) text += ", \"suggestion\": " + jsonString(toUtf8(finding.suggestion, encoding));
+  return text + "}";
+}
 
 class JsonWriter : public FindingsWriter {
  public:
   explicit JsonWriter(std::FILE* out) : out_(out) { put("{\n  \"files\": ["); }
 
-  void writeFile(const CheckedFile& file) override {
+  void beginFile(const CheckedFile& file) override {
     std::string text = firstFile_ ? "\n" : ",\n";
     firstFile_ = false;
-    text += "    {\"path\": " + jsonString(pathToUtf8(file.shown));
-    if (!file.shownDescription.empty()) {
-      text += ", \"description\": " + jsonString(pathToUtf8(file.shownDescription));
-    }
-    text += ", \"findings\": [";
-    bool firstFinding = true;
-    for (const FileFinding& finding : file.findings.findings) {
-      text += firstFinding ? "\n" : ",\n";
-      firstFinding = false;
-      text += "      " + findingObject(finding, file.encoding);
-    }
-    text += firstFinding ? "]}" : "\n    ]}";
+    text += "    {" + pathMembers("path", file.shown);
+    if (!file.shownDescription.empty()) text += ", " + pathMembers("description", file.shownDescription);
+    put(text + ", \"findings\": [");
+    encoding_ = file.encoding;
+    firstFinding_ = true;
+  }
+
+  // Each finding is made whole before any of it is written, so that one
+  // that cannot be made leaves the output valid.
+  void writeFinding(const FindingView& finding) override {
+    const std::string text = (firstFinding_ ? "\n      " : ",\n      ") + findingObject(finding, encoding_);
+    firstFinding_ = false;
     put(text);
   }
 
+  void endFile() override { put(firstFinding_ ? "]}" : "\n    ]}"); }
+
+  void noteTrouble(std::string_view shown, const std::filesystem::path& /*path*/, std::string_view message) override {
+    unchecked_.push_back("{" + pathMembers("path", shown) + ", \"message\": " + jsonString(message) + "}");
+  }
+
   void finish(const LintTotals& totals) override {
-    put(std::string(firstFile_ ? "]" : "\n  ]") + ",\n  \"errors\": " + std::to_string(totals.errors) +
-        ",\n  \"warnings\": " + std::to_string(totals.warnings) + ",\n  \"notes\": " + std::to_string(totals.notes) +
-        "\n}\n");
+    std::string text = firstFile_ ? "],\n  \"unchecked\": [" : "\n  ],\n  \"unchecked\": [";
+    for (std::size_t i = 0; i < unchecked_.size(); ++i) text += (i == 0 ? "\n    " : ",\n    ") + unchecked_[i];
+    text += unchecked_.empty() ? "]" : "\n  ]";
+    put(text + ",\n  \"errors\": " + std::to_string(totals.errors) + ",\n  \"warnings\": " +
+        std::to_string(totals.warnings) + ",\n  \"notes\": " + std::to_string(totals.notes) + "\n}\n");
   }
 
  private:
-  static std::string findingObject(const FileFinding& finding, TextEncoding encoding) {
-    const FindingKind& kind = findingKind(finding.id);
-    std::string text = "{\"id\": " + jsonString(kind.code) +
-                       ", \"severity\": " + jsonString(severityName(kind.severity)) +
-                       ", \"message\": " + jsonString(toUtf8(finding.message, encoding)) + ", \"lines\": [";
-    for (std::size_t i = 0; i < finding.lines.size(); ++i) {
-      if (i > 0) text += ", ";
-      text += std::to_string(finding.lines[i]);
-    }
-    text += "]";
-    if (!finding.suggestion.empty()) text += ", \"suggestion\": " + jsonString(toUtf8(finding.suggestion, encoding));
-    return text + "}";
-  }
-
   void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), out_); }
 
   std::FILE* out_;
   bool firstFile_ = true;
+  bool firstFinding_ = true;
+  TextEncoding encoding_ = TextEncoding::Utf8;
+  // The paths that could not be checked, written at the end: one line each.
+  std::vector<std::string> unchecked_;
 };
 
 }  // namespace

@@ -160,5 +160,6 @@ std::string lintUsage(const char* programName) {
          "  --version          show the version\n"
          "\n"
          "Exit status: 0 when no finding reached the fail level, 1 when one did,\n"
-         "2 for a usage error or a path that could not be read.\n";
+         "2 for a usage error, a path that could not be read, or a folder with no\n"
+         "animal files.\n";
 }

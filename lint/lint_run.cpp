@@ -4,16 +4,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "io/platform.h"
-#include "io/visible_text.h"
 #include "lint/colour_terminal.h"
 #include "lint/explain.h"
 #include "lint/file_discovery.h"
 #include "lint/json_writer.h"
 #include "lint/lint_options.h"
 #include "lint/sarif_writer.h"
+#include "lint/shown_name.h"
 #include "lint/target_check.h"
 #include "lint/text_writer.h"
 
@@ -28,16 +29,12 @@ constexpr std::string_view kVersion = ANIMAL_CHECK_VERSION;
 
 void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
-// "animal-lint: MESSAGE" on standard error; names in it may hold control
-// characters, which a terminal is shown rather than driven by.
+// "animal-lint: MESSAGE" on standard error; names in it show their control
+// characters, so that they can neither forge a line nor drive a terminal.
 void complain(std::FILE* err, std::string_view message) {
   put(err, kProgram);
   put(err, ": ");
-  if (isTerminal(err)) {
-    writeVisible(message, err);
-  } else {
-    put(err, message);
-  }
+  writeShownName(message, err);
   put(err, "\n");
 }
 
@@ -71,22 +68,23 @@ std::unique_ptr<FindingsWriter> makeWriter(const LintOptions& options, std::FILE
     case OutputFormat::Text:
       break;
   }
-  return makeTextWriter(out, TextStyle{wantsColour(options.colour, out), isTerminal(out)});
+  // Colour is read as a terminal reads it (less -R, a CI log), so the files'
+  // controls are shown then too.
+  const bool colour = wantsColour(options.colour, out);
+  return makeTextWriter(out, TextStyle{colour, colour || isTerminal(out)});
 }
 
-void count(const FileFindings& findings, LintTotals& totals) {
-  for (const FileFinding& finding : findings.findings) {
-    switch (findingKind(finding.id).severity) {
-      case Severity::Error:
-        ++totals.errors;
-        break;
-      case Severity::Warning:
-        ++totals.warnings;
-        break;
-      case Severity::Note:
-        ++totals.notes;
-        break;
-    }
+void count(Severity severity, LintTotals& totals) {
+  switch (severity) {
+    case Severity::Error:
+      ++totals.errors;
+      break;
+    case Severity::Warning:
+      ++totals.warnings;
+      break;
+    case Severity::Note:
+      ++totals.notes;
+      break;
   }
 }
 
@@ -97,31 +95,91 @@ bool reachesFailLevel(const LintTotals& totals, Severity failOn) {
          (failOn == Severity::Note && totals.notes > 0);
 }
 
-int checkPaths(const LintOptions& options, StandardStreams streams) {
-  const std::unique_ptr<FindingsWriter> writer = makeWriter(options, streams.out);
-  LintTotals totals;
-  for (const LintTarget& target : findLintTargets(options.paths)) {
-    const TargetResult result = checkTarget(target);
-    if (!result.trouble.empty()) {
-      complain(streams.err, result.trouble);
-      writer->noteTrouble(target.shown, target.animal, result.trouble);
-      ++totals.unreadable;
+// One pass over the targets: each checked and written one finding at a
+// time, or its trouble told, until the output fails.
+class PackLint {
+ public:
+  PackLint(const LintOptions& options, StandardStreams streams)
+      : streams_(streams), writer_(makeWriter(options, streams.out)) {}
+
+  void lint(const LintTarget& target) {
+    if (target.fault == PathFault::NoAnimalFiles) {
+      trouble(target, "no animal files under " + target.shown);
+      return;
     }
-    if (!result.checked) continue;
-    ++totals.files;
-    count(result.findings, totals);
-    writer->writeFile(CheckedFile{target.shown, target.shownDescription, target.animal, result.findings,
-                                  result.traits.encoding, result.traits.lines});
+    if (!target.specialDescription.empty()) {
+      unreadable(target, target.specialDescription +
+                             " is not a regular file, so it was not read as the description of " + target.shown);
+    }
+    // A file too large for the memory there is stops that file, not the run.
+    try {
+      const TargetResult result = checkTarget(target);
+      if (!result.trouble.empty()) unreadable(target, result.trouble);
+      if (result.checked) write(target, result);
+    } catch (const std::bad_alloc&) {
+      unreadable(target, "could not check " + target.shown + ": " + std::strerror(ENOMEM));
+    }
   }
-  writer->finish(totals);
-  // Findings that did not reach their reader must not pass for none.
-  if (std::fflush(streams.out) != 0 || std::ferror(streams.out) != 0) {
-    const int error = errno;
-    complain(streams.err, "could not write the findings: " + std::string(describeWriteError(error)));
-    return kLintTrouble;
+
+  // Once a write has failed, nothing more can reach the reader.
+  bool outputFailed() const { return std::ferror(streams_.out) != 0; }
+
+  int finish(Severity failOn) {
+    if (!outputFailed()) writer_->finish(totals_);
+    // Findings that did not reach their reader must not pass for none.
+    if (std::fflush(streams_.out) != 0 || outputFailed()) {
+      const int error = errno;
+      complain(streams_.err, "could not write the findings: " + std::string(describeWriteError(error)));
+      return kLintTrouble;
+    }
+    if (troubled_) return kLintTrouble;
+    return reachesFailLevel(totals_, failOn) ? kLintFoundFailure : kLintClean;
   }
-  if (totals.unreadable > 0) return kLintTrouble;
-  return reachesFailLevel(totals, options.failOn) ? kLintFoundFailure : kLintClean;
+
+ private:
+  void trouble(const LintTarget& target, const std::string& message) {
+    complain(streams_.err, message);
+    writer_->noteTrouble(target.shown, target.animal, message);
+    troubled_ = true;
+  }
+
+  // A path the summary counts as one that could not be read.
+  void unreadable(const LintTarget& target, const std::string& message) {
+    trouble(target, message);
+    ++totals_.unreadable;
+  }
+
+  // A finding that cannot be written for want of memory ends its file
+  // where it is, with the file's end written so the output stays whole.
+  void write(const LintTarget& target, const TargetResult& result) {
+    ++totals_.files;
+    writer_->beginFile(
+        CheckedFile{target.shown, target.shownDescription, target.animal, result.traits.encoding, result.traits.lines});
+    try {
+      for (const FileFinding& finding : result.findings.findings) {
+        count(findingKind(finding.id).severity, totals_);
+        writer_->writeFinding(FindingView{finding.id, finding.message, finding.lines, finding.suggestion});
+      }
+    } catch (const std::bad_alloc&) {
+      writer_->endFile();
+      throw;
+    }
+    writer_->endFile();
+  }
+
+  StandardStreams streams_;
+  std::unique_ptr<FindingsWriter> writer_;
+  LintTotals totals_;
+  bool troubled_ = false;  // a path could not be read or checked
+};
+
+int checkPaths(const LintOptions& options, StandardStreams streams) {
+  PackLint pack(options, streams);
+  for (const LintTarget& target : findLintTargets(options.paths)) {
+    pack.lint(target);
+    if (pack.outputFailed()) break;
+  }
+  return pack.finish(options.failOn);
 }
 
 int explainOne(const std::string& code, StandardStreams streams) {
@@ -166,4 +224,9 @@ int runLint(int argc, char** argv, StandardStreams streams) {
       break;
   }
   return checkPaths(options, streams);
+}
+
+int refuseClosedOutput(std::FILE* err) {
+  complain(err, "standard output is closed, so nothing could be written");
+  return kLintTrouble;
 }

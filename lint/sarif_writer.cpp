@@ -52,13 +52,19 @@ class SarifWriter : public FindingsWriter {
         ": {\"uri\": " + jsonString(folderUri(setting.workingFolder)) + "}},\n" + "      \"results\": [");
   }
 
-  void writeFile(const CheckedFile& file) override {
-    const std::size_t index = artifacts_.size();
+  // The file's location is worked out once, for all its results.
+  void beginFile(const CheckedFile& file) override {
+    location_ = artifactLocation(file.animal, static_cast<long>(artifacts_.size()));
+    encoding_ = file.encoding;
+    lineCount_ = file.lineCount;
     artifacts_.push_back(
         "{\"location\": " + artifactLocation(file.animal, -1) + ", \"roles\": [\"analysisTarget\"]" +
         ", \"encoding\": " + jsonString(file.encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252") + "}");
-    for (const FileFinding& finding : file.findings.findings) writeResult(file, finding, index);
   }
+
+  void writeFinding(const FindingView& finding) override { writeResult(finding); }
+
+  void endFile() override {}
 
   void noteTrouble(std::string_view /*shown*/, const std::filesystem::path& path, std::string_view message) override {
     notifications_.push_back(
@@ -90,36 +96,41 @@ class SarifWriter : public FindingsWriter {
 
   // A finding about no line (a setting that is missing) is about the whole
   // file, and viewers show it so.
-  std::string physicalLocation(const CheckedFile& file, std::size_t index, std::int32_t line) const {
-    std::string location = "{\"artifactLocation\": " + artifactLocation(file.animal, static_cast<long>(index));
+  std::string physicalLocation(std::int32_t line) const {
+    std::string location = "{\"artifactLocation\": " + location_;
     if (line > 0) {
       location += ", \"region\": {\"startLine\": " + std::to_string(line) + "}";
     } else {
-      location += ", \"region\": {\"startLine\": 1, \"endLine\": " + std::to_string(std::max(1, file.lineCount)) + "}";
+      location += ", \"region\": {\"startLine\": 1, \"endLine\": " + std::to_string(std::max(1, lineCount_)) + "}";
     }
     return location + "}";
   }
 
-  void writeResult(const CheckedFile& file, const FileFinding& finding, std::size_t index) {
+  // A result is made whole before any of it is written, so that one that
+  // cannot be made leaves the log valid.
+  void writeResult(const FindingView& finding) {
     const FindingKind& kind = findingKind(finding.id);
     const std::int32_t first = finding.lines.empty() ? 0 : finding.lines.front();
+    const std::size_t shown = std::min(finding.lines.size(), kMostLinesShown);
+    std::string message = toUtf8(finding.message, encoding_);
+    if (shown < finding.lines.size())
+      message += " (and " + std::to_string(finding.lines.size() - shown) + " more lines)";
     std::string text = firstResult_ ? "\n" : ",\n";
-    firstResult_ = false;
     text += "        {\"ruleId\": " + jsonString(kind.code) +
             ", \"ruleIndex\": " + std::to_string(static_cast<std::size_t>(kind.id)) +
-            ", \"level\": " + jsonString(levelOf(kind.severity)) +
-            ", \"message\": " + textObject(toUtf8(finding.message, file.encoding)) +
-            ", \"locations\": [{\"physicalLocation\": " + physicalLocation(file, index, first) + "}]";
-    if (finding.lines.size() > 1) {
+            ", \"level\": " + jsonString(levelOf(kind.severity)) + ", \"message\": " + textObject(message) +
+            ", \"locations\": [{\"physicalLocation\": " + physicalLocation(first) + "}]";
+    if (shown > 1) {
       text += ", \"relatedLocations\": [";
-      for (std::size_t i = 1; i < finding.lines.size(); ++i) {
+      for (std::size_t i = 1; i < shown; ++i) {
         if (i > 1) text += ", ";
         text += "{\"id\": " + std::to_string(i) + ", \"message\": " + textObject("Here too.") +
-                ", \"physicalLocation\": " + physicalLocation(file, index, finding.lines[i]) + "}";
+                ", \"physicalLocation\": " + physicalLocation(finding.lines[i]) + "}";
       }
       text += "]";
     }
     put(text + "}");
+    firstResult_ = false;
   }
 
   static std::string joined(const std::vector<std::string>& items) {
@@ -137,6 +148,11 @@ class SarifWriter : public FindingsWriter {
   std::FILE* out_;
   SarifSetting setting_;
   bool firstResult_ = true;
+  // Of the file being written: its artifact location with its index.
+  std::string location_;
+  TextEncoding encoding_ = TextEncoding::Utf8;
+  std::int32_t lineCount_ = 0;
+  // Written at the end, as the results reach them by index: one line a file.
   std::vector<std::string> artifacts_;
   std::vector<std::string> notifications_;
 };

@@ -51,13 +51,18 @@ TEST_F(TerminalColour, NoColourWhenAskedOrTheTerminalCannot) {
   EXPECT_NE(onTerminal("TERM=dumb NO_COLOR=1", "--color=always bear.uca").find(kColouredWarning), std::string::npos);
 }
 
-// A file or a pipe gets the bytes as they are, colour only when asked for.
-TEST_F(TerminalColour, FileGetsPlainBytes) {
+// A file or a pipe gets the bytes as they are, colour only when asked for;
+// colour is read as a terminal reads it (less -R, a CI log), so with it
+// the file's controls are shown, and cannot erase the line above.
+TEST_F(TerminalColour, FileGetsPlainBytesAndColourShowsControls) {
   const std::string plain = toFile("bear.uca");
   EXPECT_NE(plain.find("bear.uca:3: warning: 'v =' value of '1\033[2J' is not a valid number."), std::string::npos)
       << plain;
   EXPECT_EQ(plain.find("\033[1m"), std::string::npos);
-  EXPECT_NE(toFile("--color=always bear.uca").find(kColouredWarning), std::string::npos);
+  const std::string coloured = toFile("--color=always bear.uca");
+  EXPECT_NE(coloured.find(kColouredWarning), std::string::npos);
+  EXPECT_NE(coloured.find("value of '1^[[2J' is not a valid number."), std::string::npos) << coloured;
+  EXPECT_EQ(coloured.find("1\033[2J"), std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
-std::string jsonString(std::string_view text) {
+#include "text/utf8.h"
+
+std::string jsonString(std::string_view bytes) {
+  const std::string text = decodeUtf8(bytes);
   std::string out;
   out.reserve(text.size() + 2);
   out += '"';

@@ -8,7 +8,11 @@
 // differential  on every golden case, example, fuzzing seed and a few hundred
 //               mutations of them, the linter's errors and warnings are the
 //               command line's report lines, in their order, and the text
-//               form puts each at its first line
+//               form puts each at its first line, by line
+// matcher       every line of the text form of the golden cases, the examples
+//               and the pack is read by the problem matcher of the README's
+//               VS Code task as the finding it is, and the summary counts
+//               what the matcher reads
 //
 // Prints PASS or FAIL lines and exits with 1 when anything failed.
 import { spawnSync } from "node:child_process";
@@ -29,6 +33,13 @@ function pass(name) {
 function fail(name, why) {
   failures += 1;
   console.log(`FAIL ${name}: ${why}`);
+}
+
+// Every log is decoded as UTF-8 that may hold no invalid byte, as the
+// readers of JSON and SARIF decode it, before it is parsed.
+const strictUtf8 = new TextDecoder("utf-8", { fatal: true });
+function parseLog(bytes) {
+  return JSON.parse(strictUtf8.decode(bytes));
 }
 
 function run(program, args, cwd) {
@@ -79,6 +90,14 @@ function testForms() {
       continue;
     }
     const want = readFileSync(join(expected, file));
+    if (format === "json") {
+      try {
+        parseLog(got.stdout);
+      } catch (error) {
+        fail(name, `the log is not UTF-8 JSON: ${error.message}`);
+        continue;
+      }
+    }
     if (format !== "sarif") {
       if (Buffer.compare(got.stdout, want) === 0) {
         pass(name);
@@ -88,7 +107,13 @@ function testForms() {
       }
       continue;
     }
-    const log = JSON.parse(got.stdout.toString());
+    let log;
+    try {
+      log = parseLog(got.stdout);
+    } catch (error) {
+      fail(name, `the log is not UTF-8 JSON: ${error.message}`);
+      continue;
+    }
     if (!checkRules(log.runs[0].tool.driver.rules, name)) continue;
     delete log.runs[0].tool.driver.rules;
     const wanted = JSON.parse(want.toString());
@@ -218,9 +243,9 @@ function compareCase(item) {
   const decode = decoderFor(item.animal);
   let log;
   try {
-    log = JSON.parse(json.stdout.toString());
+    log = parseLog(json.stdout);
   } catch (error) {
-    return `the JSON does not parse: ${error.message}`;
+    return `the log is not UTF-8 JSON: ${error.message}`;
   }
   const file = log.files[0];
   if (log.files.length !== 1 || (item.hasDescription && file.description !== "case.txt")) {
@@ -238,12 +263,20 @@ function compareCase(item) {
   if (json.status !== (errors > 0 ? 1 : 0) || text.status !== json.status) {
     return `exit status ${json.status} (text ${text.status}) with ${errors} errors`;
   }
-  // The text form: one line per finding at its first line, in the same order.
-  const heads = text.stdout.toString("latin1").split("\n").filter((line) => !/^case\.uca:\d+: note: here too: /.test(line));
-  for (const [n, finding] of file.findings.entries()) {
-    const location = finding.lines.length > 0 ? `case.uca:${finding.lines[0]}:` : "case.uca:";
-    if (!heads[n]?.startsWith(`${location} ${finding.severity}: `) || !heads[n].endsWith(` [${finding.id}]`)) {
-      return `text line ${JSON.stringify(heads[n])} is not finding #${n} at ${location}`;
+  // The text form: one line per finding at its first line (a finding about
+  // the whole file at line 1, which the JSON marks), in the order of their
+  // lines, the JSON's order within a line.
+  if (file.findings.some((finding) => (finding.lines.length === 0) !== (finding.file === true))) {
+    return "a finding about the whole file is not marked as one, or one about lines is";
+  }
+  const listedLine = (finding) => finding.lines[0] ?? 1;
+  const byLine = file.findings.map((finding, n) => ({ finding, n })).sort((a, b) => listedLine(a.finding) - listedLine(b.finding) || a.n - b.n);
+  const lines = text.stdout.toString("latin1").split("\n").slice(0, -2);
+  if (lines.length !== byLine.length) return `the text form has ${lines.length} findings, the JSON ${byLine.length}`;
+  for (const [n, { finding }] of byLine.entries()) {
+    const location = `case.uca:${listedLine(finding)}:`;
+    if (!lines[n].startsWith(`${location} ${finding.severity}: `) || !lines[n].endsWith(` [${finding.id}]`)) {
+      return `text line ${JSON.stringify(lines[n])} is not finding ${finding.id} at ${location}`;
     }
   }
   return null;
@@ -281,7 +314,74 @@ function testDifferential() {
   }
 }
 
-const tests = { forms: testForms, differential: testDifferential };
+// --- matcher ----------------------------------------------------------------
+
+// The problem matcher of the README's VS Code task, as VS Code reads it.
+function readmeMatcher() {
+  const readme = readFileSync(join(root, "README.md"), "utf8");
+  const task = readme.match(/```json\n(\{\n  "version": "2\.0\.0",[\s\S]*?)```/);
+  if (!task) throw new Error("the README has no VS Code task");
+  const { problemMatcher } = JSON.parse(task[1]).tasks[0];
+  return { ...problemMatcher.pattern, regexp: new RegExp(problemMatcher.pattern.regexp) };
+}
+
+// How many lines an editor shows for bytes.
+function lineCount(bytes) {
+  const feeds = bytes.filter((b) => b === 0x0a).length;
+  return Math.max(1, feeds + (bytes.length > 0 && bytes[bytes.length - 1] !== 0x0a ? 1 : 0));
+}
+
+// Why the text form of the animal files in dir, named by args, is not what
+// the matcher reads as its findings; null when it is. The text is read as
+// the task's terminal shows it, which the linter knows for a terminal: with
+// the files' controls shown ("^M" for a CR in a value); colour shows them
+// the same way, and VS Code reads each line without its colour.
+function matcherFault(matcher, dir, args, files) {
+  const coloured = run(lint, ["--color=always", ...args], dir).stdout.toString("latin1");
+  const text = coloured.replace(/\x1b\[[0-9;]*m/g, "").split("\n");
+  const summary = text.at(-2);
+  const found = { error: 0, warning: 0, note: 0 };
+  for (const line of text.slice(0, -2)) {
+    const match = matcher.regexp.exec(line);
+    if (!match) return `the matcher does not read ${JSON.stringify(line)}`;
+    const file = match[matcher.file];
+    const at = Number(match[matcher.line]);
+    if (!(file in files) || at < 1 || at > files[file]) return `${JSON.stringify(line)} is not at a line of a file`;
+    if (!/^[a-z0-9-]+$/.test(match[matcher.code])) return `${JSON.stringify(line)} has no id`;
+    found[match[matcher.severity]] += 1;
+  }
+  if (matcher.regexp.test(summary)) return `the matcher reads the summary ${JSON.stringify(summary)} as a finding`;
+  const counted = summary.match(/: (\d+) errors?, (\d+) warnings?, (\d+) notes?$/);
+  if (!counted || counted.slice(1).join() !== [found.error, found.warning, found.note].join()) {
+    return `the summary ${JSON.stringify(summary)} does not count the ${JSON.stringify(found)} read`;
+  }
+  return null;
+}
+
+function testMatcher() {
+  const work = mkdtempSync(join(tmpdir(), "animal-lint-matcher-"));
+  try {
+    const matcher = readmeMatcher();
+    let read = 0;
+    for (const item of collectCases(work).filter((c) => !c.name.startsWith("fuzz/"))) {
+      const why = matcherFault(matcher, item.dir, ["case.uca"], { "case.uca": lineCount(item.animal) });
+      if (why) fail(`matcher ${item.name}`, why);
+      else read += 1;
+    }
+    const pack = {};
+    for (const file of ["Bison.UCA", "red fox.ai", "sub/clean.uca", "sub/deeper/otter.uca"]) {
+      pack[`pack/${file}`] = lineCount(readFileSync(join(here, "pack", file)));
+    }
+    const why = matcherFault(matcher, here, ["pack"], pack);
+    if (why) fail("matcher pack", why);
+    else pass(`matcher: the README's problem matcher reads every finding of ${read} cases and the pack`);
+    rmSync(work, { recursive: true, force: true });
+  } catch (error) {
+    fail("matcher", error.stack);
+  }
+}
+
+const tests = { forms: testForms, differential: testDifferential, matcher: testMatcher };
 if (!tests[test] || !lint || !checker) {
   console.error(`usage: node run.mjs ${Object.keys(tests).join("|")} ANIMAL_LINT ANIMAL_CHECK`);
   process.exit(2);

@@ -81,8 +81,7 @@ fi
 # The linter's man page checks the same example folder; its one warning is
 # the report's, at its line, and a warning alone leaves the status 0.
 lint_page=packaging/animal-lint.1
-lint_expected="red_panda.uca:26: warning: cSlowRate setting is greater than cMediumRate setting. [slow-rate-above-medium-rate]
-red_panda.uca:27: note: here too: cSlowRate setting is greater than cMediumRate setting. [slow-rate-above-medium-rate]
+lint_expected="red_panda.uca:26: warning: cSlowRate setting is greater than cMediumRate setting. (also line 27) [slow-rate-above-medium-rate]
 1 file checked: 0 errors, 1 warning, 0 notes"
 if ! grep -q '^animal-lint /usr/share/doc/animal-check/examples$' "$lint_page"; then
   fail "deb.lint-example" "$lint_page no longer shows 'animal-lint /usr/share/doc/animal-check/examples'"

@@ -426,7 +426,9 @@ judge "windows.nul-device" "$work_dir/empty.expected-crlf" "$nul_dir/nul.actual"
 
 # The linter beside the checker reads the files as the checker does, in text
 # mode: on every case whose report was right, its errors and warnings are
-# the report's, in order. Then the pack of tests/lint in all three forms,
+# the report's (compared sorted, as the text form lists them by line; their
+# order is the JSON's, which the tests on Linux compare with the report's).
+# Then the pack of tests/lint in all three forms,
 # with Windows' own separators; a path that cannot be read; and names in
 # any script.
 lint_exe="$exe_dir/animal-lint.exe"
@@ -440,16 +442,18 @@ run_lint() {
   run_status=$?
 }
 
-# The report's errors and warnings in $1: the lines after the first, up to
-# the first that is neither.
+# The report's errors and warnings in $1, sorted: the lines after the first,
+# up to the first that is neither.
 report_findings() {
-  awk 'NR == 1 { next } /^(\*\*\*\*\* Error: |\*\*\* Warning: )/ { print; next } { exit }' "$1"
+  awk 'NR == 1 { next } /^(\*\*\*\*\* Error: |\*\*\* Warning: )/ { print; next } { exit }' "$1" | LC_ALL=C sort
 }
 # The errors and warnings of case $2 in the linter's text output $1, written
-# back as the report writes them.
+# back as the report writes them (without the further lines a finding
+# names), sorted.
 lint_findings() {
-  sed -nE -e "s/^$2\\.uca(:[0-9]+)?: error: (.*) \\[[a-z0-9-]+\\]\\r\$/***** Error: \\2\\r/p" \
-    -e "s/^$2\\.uca(:[0-9]+)?: warning: (.*) \\[[a-z0-9-]+\\]\\r\$/*** Warning: \\2\\r/p" "$1"
+  sed -E 's/ \(also lines? [0-9, ]+(and [0-9]+( more)?)?\)( \[[a-z0-9-]+\]\r)$/\3/' "$1" |
+    sed -nE -e "s/^$2\\.uca(:[0-9]+)?: error: (.*) \\[[a-z0-9-]+\\]\\r\$/***** Error: \\2\\r/p" \
+      -e "s/^$2\\.uca(:[0-9]+)?: warning: (.*) \\[[a-z0-9-]+\\]\\r\$/*** Warning: \\2\\r/p" | LC_ALL=C sort
 }
 # Turns the pack's expected text (from Linux) into what Windows prints: the
 # separators of the paths before the first ':' become backslashes, and the

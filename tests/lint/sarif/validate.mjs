@@ -59,19 +59,23 @@ const fail = (name, why) => {
 
 // The logs: the golden cases (with the examples, outside the working folder,
 // so by absolute URI), the pack of tests/lint (folders, spaces, notes,
-// related lines), a pack with paths that cannot be read (notifications), and
-// a folder without animals.
+// related lines), a pack with paths that cannot be read (notifications),
+// one of them and a file named in bytes that are not UTF-8, and a folder
+// without animals.
 function writeLogs() {
   const trouble = join(work, "trouble");
   mkdirSync(trouble);
   copyFileSync(join(root, "tests/golden/habitat_not_max.uca"), join(trouble, "habitat.uca"));
   symlinkSync("nowhere.uca", join(trouble, "broken.uca"));
+  const latin1 = (name) => Buffer.from(join(trouble, name), "latin1");
+  copyFileSync(join(root, "tests/golden/habitat_not_max.uca"), latin1("caf\xe9.uca"));
+  symlinkSync("nowhere.uca", latin1("gone\xff.uca"));
   mkdirSync(join(work, "empty"));
   const logs = [
     { name: "golden", cwd: join(root, "tests/golden"), args: [".", join(root, "examples")], status: 1 },
     { name: "pack", cwd: join(root, "tests/lint"), args: ["pack"], status: 1 },
     { name: "unreadable", cwd: work, args: ["trouble", "missing.uca"], status: 2 },
-    { name: "empty", cwd: work, args: ["empty"], status: 0 },
+    { name: "empty", cwd: work, args: ["empty"], status: 2 },
   ];
   for (const log of logs) {
     const run = spawnSync(lint, ["--format=sarif", ...log.args], { cwd: log.cwd, maxBuffer: 1 << 28 });
@@ -82,13 +86,17 @@ function writeLogs() {
   return logs;
 }
 
+// A log is read as code scanning reads it: as UTF-8 that may hold no
+// invalid byte, which a lenient read would pass over as U+FFFD.
+const strictUtf8 = new TextDecoder("utf-8", { fatal: true });
+
 function schemaErrors(file) {
   const validate = new Ajv2020({ strict: false, allErrors: true, validateFormats: false }).compile(schema);
   let log;
   try {
-    log = JSON.parse(readFileSync(file, "utf8"));
+    log = JSON.parse(strictUtf8.decode(readFileSync(file)));
   } catch (error) {
-    return [`not JSON: ${error.message}`];
+    return [`not UTF-8 JSON: ${error.message}`];
   }
   if (validate(log)) return [];
   return validate.errors.slice(0, 5).map((e) => `${e.instancePath || "/"} ${e.message}`);
