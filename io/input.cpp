@@ -74,16 +74,16 @@ bool InputBytes::reserve(std::size_t capacity) {
 Input readInput(const char* path, std::size_t limit) {
   ReadableFile file;
   if (!file.open(path)) return failed(InputFault::CannotOpen, errno);
-  const FileKind kind = file.kind();
+  FileKind kind = FileKind::Other;
+  FileStamp before;
+  if (!file.status(kind, before)) return failed(InputFault::CannotRead, errno);
   if (kind == FileKind::Directory) return failed(InputFault::CannotOpen, EISDIR);
   if (kind != FileKind::Regular) return readToEnd(file, limit, 0);
   // A regular file is read whatever its length, as it always was; its size
   // and times tell whether it changed meanwhile.
-  FileStamp before;
-  if (!file.stamp(before)) return failed(InputFault::CannotRead, errno);
   Input input = readToEnd(file, SIZE_MAX, static_cast<std::size_t>(std::max<std::int64_t>(before.size, 0)));
   FileStamp after;
-  if (input.fault == InputFault::None && (!file.stamp(after) || !(after == before))) {
+  if (input.fault == InputFault::None && (!file.status(kind, after) || !(after == before))) {
     return failed(InputFault::Changed, 0);
   }
   return input;

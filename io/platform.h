@@ -43,9 +43,9 @@ class ReadableFile {
 
   // False, with errno set, when path cannot be opened for reading.
   bool open(const char* path);
-  FileKind kind() const;
-  // False when the system cannot tell the stamp.
-  bool stamp(FileStamp& stamp) const;
+  // What the file is and its stamp, as the system tells them now; false,
+  // with errno set, when it cannot.
+  bool status(FileKind& kind, FileStamp& stamp) const;
   // Reads up to size bytes from where the file stands: how many, 0 at its
   // end, or -1 with errno set when the read failed.
   std::ptrdiff_t read(char* bytes, std::size_t size);

@@ -36,17 +36,10 @@ bool ReadableFile::open(const char* path) {
   return handle_ >= 0;
 }
 
-FileKind ReadableFile::kind() const {
-  struct stat status {};
-  if (fstat(static_cast<int>(handle_), &status) != 0) return FileKind::Other;
-  if (S_ISDIR(status.st_mode)) return FileKind::Directory;
-  if (S_ISREG(status.st_mode)) return FileKind::Regular;
-  return FileKind::Other;
-}
-
-bool ReadableFile::stamp(FileStamp& stamp) const {
+bool ReadableFile::status(FileKind& kind, FileStamp& stamp) const {
   struct stat status {};
   if (fstat(static_cast<int>(handle_), &status) != 0) return false;
+  kind = S_ISDIR(status.st_mode) ? FileKind::Directory : S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
   stamp = {status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
   return true;
 }

@@ -54,22 +54,23 @@ bool ReadableFile::open(const char* path) {
   return true;
 }
 
-FileKind ReadableFile::kind() const {
+// The kind from the C runtime; the size and the times of writing and of
+// any change, in 100 ns units, from the system. A device or a pipe has no
+// times to tell, and needs none: only a regular file is watched.
+bool ReadableFile::status(FileKind& kind, FileStamp& stamp) const {
   struct _stat64 status {};
-  if (_fstat64(_fileno(streamOf(handle_)), &status) != 0) return FileKind::Other;
-  if ((status.st_mode & _S_IFMT) == _S_IFDIR) return FileKind::Directory;
-  if ((status.st_mode & _S_IFMT) == _S_IFREG) return FileKind::Regular;
-  return FileKind::Other;
-}
-
-// The size and the times of writing and of any change, in 100 ns units.
-bool ReadableFile::stamp(FileStamp& stamp) const {
+  if (_fstat64(_fileno(streamOf(handle_)), &status) != 0) return false;
+  const int type = status.st_mode & _S_IFMT;
+  kind = type == _S_IFDIR ? FileKind::Directory : type == _S_IFREG ? FileKind::Regular : FileKind::Other;
+  stamp = {};
+  if (kind != FileKind::Regular) return true;
   const intptr_t handle = _get_osfhandle(_fileno(streamOf(handle_)));
   FILE_STANDARD_INFO standard{};
   FILE_BASIC_INFO basic{};
   if (handle == -1 ||
       !GetFileInformationByHandleEx(reinterpret_cast<HANDLE>(handle), FileStandardInfo, &standard, sizeof standard) ||
       !GetFileInformationByHandleEx(reinterpret_cast<HANDLE>(handle), FileBasicInfo, &basic, sizeof basic)) {
+    errno = EIO;
     return false;
   }
   stamp = {standard.EndOfFile.QuadPart, basic.LastWriteTime.QuadPart, basic.ChangeTime.QuadPart};
