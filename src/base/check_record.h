@@ -83,6 +83,16 @@ struct KeptLine {
   std::uint32_t bytes = 0;  // 0 when the line is read in pieces
 };
 
+// What the second pass keeps of the lines read so far for the fixes a later
+// line tells: a [] header that may go once the next line shows it heads
+// nothing, and the last line read when it was a behaviour line. Kept only
+// when findings are told.
+struct LaterFixLines {
+  std::int32_t emptyHeader = 0;
+  std::uint32_t emptyHeaderBytes = 0;
+  KeptLine behaviorLine;  // number 0: the last line read was none
+};
+
 // The lines that set what the findings name, counted from 1; 0 where the
 // file has no such line. Each follows its setting's own rule: the line of
 // the value that was kept.
@@ -218,4 +228,5 @@ struct CheckRecord {
   ReportScratch report;
   FirstPassLines firstLines;
   SecondPassLines secondLines;
+  LaterFixLines laterFixes;
 };

@@ -2,7 +2,6 @@
 
 #include "base/check_record.h"
 #include "findings/check_output.h"
-#include "findings/fixes.h"
 #include "findings/near_misses.h"
 #include "passes/first_findings.h"
 #include "passes/first_pass.h"
@@ -26,6 +25,9 @@ NameList namesRead() {
 void runSteps(CheckRecord& record, const CheckInputs& inputs, CheckOutput& out) {
   // Nothing the checks print comes before this empty line.
   out.write("\n");
+  // A finding that misses a name is about the lines that likely misspell
+  // it, which are found before it is made, so that it is whole when told.
+  if (out.tellsFindings()) findNamesNearMissing(inputs.animal, namesRead(), out);
   runFirstPass(record, inputs.animal, out);
   reportFirstPassFindings(record, out);
   settleAnimalCounts(record.identity);
@@ -42,7 +44,6 @@ void runSteps(CheckRecord& record, const CheckInputs& inputs, CheckOutput& out) 
   out.sink().exhibitPlanned(plan);
   if (!out.tellsFindings()) return;
   findNearMisses(inputs.animal, namesRead(), out);
-  offerLaterFixes(inputs.animal, out);
 }
 
 }  // namespace

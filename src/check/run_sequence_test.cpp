@@ -55,7 +55,8 @@ class FixedSink : public CheckSink {
   }
   void evidence(Evidence, std::int32_t) override { ++told; }
   void finding(const Finding&) override { ++told; }
-  void findingLine(std::uint32_t, std::int32_t) override { ++told; }
+  void nameNear(FindingId, std::int32_t) override { ++told; }
+  void fix(const FixOffer&) override { ++told; }
   std::string_view text() const { return {text_.data(), size_}; }
   int told = 0;
 

@@ -70,6 +70,7 @@ void CheckOutput::reportFinding(FindingId id, std::string_view argument, const F
   finding.reportStart = start;
   finding.reportEnd = written_;
   finding.lines = {where.lines.begin(), where.lines.size()};
+  finding.moreLines = where.lineArray;
   finding.evidence = {where.evidence.begin(), where.evidence.size()};
   tell(finding);
 }
@@ -91,17 +92,18 @@ void CheckOutput::note(FindingId id, std::int32_t line, std::string_view argumen
   tell(finding);
 }
 
-void CheckOutput::addLineToLast(FindingId id, std::int32_t line) {
-  const std::uint32_t number = lastOfKind_[static_cast<std::size_t>(id)];
-  if (tellsFindings_ && number != kNone && line > 0) sink_.findingLine(number, line);
-}
-
 void CheckOutput::offerFix(FindingId id, std::string_view label, bool choice, std::span<const FixEdit> edits) {
   // Only a kind whose row has a fix is offered one: the row says what a
   // front end may offer.
   const std::uint32_t number = lastOfKind_[static_cast<std::size_t>(id)];
   if (tellsFindings_ && number != kNone && findingKind(id).fix != FixKind::None) {
-    sink_.fix(FixOffer{number, label, choice, edits});
+    sink_.fix(FixOffer{number, id, label, choice, edits});
+  }
+}
+
+void CheckOutput::offerFixAhead(FindingId id, std::string_view label, bool choice, std::span<const FixEdit> edits) {
+  if (tellsFindings_ && findingKind(id).fix != FixKind::None) {
+    sink_.fix(FixOffer{FixOffer::kAhead, id, label, choice, edits});
   }
 }
 

@@ -35,6 +35,7 @@ struct MessageWords {
 struct FindingLines {
   std::initializer_list<std::int32_t> lines = {};
   std::initializer_list<Evidence> evidence = {};
+  std::span<const std::int32_t> lineArray = {};  // further lines, held in an array
 };
 
 class CheckOutput {
@@ -66,10 +67,14 @@ class CheckOutput {
   // Tells the sink of a note (the report holds none) at line.
   void note(FindingId id, std::int32_t line, std::string_view argument, std::string_view suggestion = {},
             const NoteDetail& detail = {});
-  // Adds line to the last finding made of kind id, if there is one.
-  void addLineToLast(FindingId id, std::int32_t line);
+  // The name on line is likely misspelt for the one findings of kind miss.
+  void nameNear(FindingId kind, std::int32_t line) {
+    if (tellsFindings_) sink_.nameNear(kind, line);
+  }
   // Offers a fix for the last finding made of kind id, if there is one.
   void offerFix(FindingId id, std::string_view label, bool choice, std::span<const FixEdit> edits);
+  // Offers a fix for the next finding of kind id, which is yet to be made.
+  void offerFixAhead(FindingId id, std::string_view label, bool choice, std::span<const FixEdit> edits);
 
   CheckSink& sink() { return sink_; }
 

@@ -18,7 +18,8 @@ struct ExhibitPlan;
 // One finding as the run makes it. The views hold only during the call.
 struct Finding {
   FindingId id = FindingId::MissingFamily;
-  // The finding counted from 0 in the order made, for findingLine.
+  // The finding counted from 0 in the order made, for the fixes offered
+  // for it.
   std::uint32_t number = 0;
   // An error's or warning's line as the report prints it, without its
   // prefix and newline; a note's message with its words in place.
@@ -33,8 +34,12 @@ struct Finding {
   std::uint64_t reportStart = 0;
   std::uint64_t reportEnd = 0;
   // The lines of the file it is about, counted from 1 (0 stands for none),
-  // and the kinds of evidence whose every line it is about too.
+  // and the kinds of evidence whose every line it is about too. A kind that
+  // misses a name (FindingKind::missing) is about every line told by
+  // nameNear for it as well. A finding is whole when it is told: nothing is
+  // added to it later but the fixes that follow it.
   std::span<const std::int32_t> lines;
+  std::span<const std::int32_t> moreLines;  // lines too, held in an array
   std::span<const Evidence> evidence;
 };
 
@@ -49,12 +54,17 @@ struct FixEdit {
   std::string_view text;
 };
 
-// A fix for a finding made earlier: a few edits, never on a line read in
-// pieces, and never a guess at a value. A choice is one of several
-// alternatives (keep this line or that one), which only a person picks.
+// A fix: a few edits, never on a line read in pieces, and never a guess at
+// a value. A choice is one of several alternatives (keep this line or that
+// one), which only a person picks.
 struct FixOffer {
-  std::uint32_t finding = 0;  // the number of the finding it mends
-  std::string_view label;     // what it does, in the file's own bytes
+  // The number of the finding it mends, told before; kAhead for the next
+  // finding of kind, which the run makes later (a fix the reading finds
+  // before the whole file has been read for the finding).
+  static constexpr std::uint32_t kAhead = UINT32_MAX;
+  std::uint32_t finding = 0;
+  FindingId kind = FindingId::MissingFamily;
+  std::string_view label;  // what it does, in the file's own bytes
   bool choice = false;
   std::span<const FixEdit> edits;  // ascending by line, never overlapping
 };
@@ -68,11 +78,13 @@ class CheckSink {
   virtual void report(std::string_view /*bytes*/) {}
   // Evidence of kind stands at line: sent before every finding about it.
   virtual void evidence(Evidence /*kind*/, std::int32_t /*line*/) {}
+  // The name on line is likely misspelt for the one a finding of kind
+  // misses (FindingKind::missing): sent before any such finding, in file
+  // order, so that the finding is about that line too.
+  virtual void nameNear(FindingId /*kind*/, std::int32_t /*line*/) {}
   virtual void finding(const Finding& /*finding*/) {}
-  // One more line of a finding made earlier, which may be one it holds
-  // already; they come in file order but for a few.
-  virtual void findingLine(std::uint32_t /*number*/, std::int32_t /*line*/) {}
-  // A fix for a finding told before; its views hold only during the call.
+  // A fix for a finding told before, or for the next of its kind; its views
+  // hold only during the call.
   virtual void fix(const FixOffer& /*fix*/) {}
   // The exhibit the summary described; its names hold only during the call.
   virtual void exhibitPlanned(const ExhibitPlan& /*plan*/) {}

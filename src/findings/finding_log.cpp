@@ -12,9 +12,16 @@ void FindingLog::evidence(Evidence kind, std::int32_t line) {
   evidence_[static_cast<std::size_t>(kind)].push_back(line);
 }
 
+void FindingLog::nameNear(FindingId kind, std::int32_t line) {
+  namesNear_[static_cast<std::size_t>(kind)].push_back(line);
+}
+
 void FindingLog::finding(const Finding& finding) {
   ++made[static_cast<std::size_t>(findingKind(finding.id).severity)];
-  if (findings.size() >= listed_) return;
+  if (findings.size() >= listed_) {
+    fixesAhead_[static_cast<std::size_t>(finding.id)].clear();
+    return;
+  }
   LoggedFinding& logged = findings.emplace_back();
   logged.id = finding.id;
   logged.variant = finding.variant;
@@ -25,9 +32,13 @@ void FindingLog::finding(const Finding& finding) {
   logged.suggestion.assign(finding.suggestion);
   // The finding's own lines and those of its evidence, ascending and once.
   logged.firstLine = static_cast<std::uint32_t>(lines.size());
-  for (const std::int32_t line : finding.lines) {
-    if (line > 0) lines.push_back(line);
+  for (const std::span<const std::int32_t> own : {finding.lines, finding.moreLines}) {
+    for (const std::int32_t line : own) {
+      if (line > 0) lines.push_back(line);
+    }
   }
+  const std::vector<std::int32_t>& near = namesNear_[static_cast<std::size_t>(finding.id)];
+  lines.insert(lines.end(), near.begin(), near.end());
   for (const Evidence kind : finding.evidence) {
     const std::vector<std::int32_t>& noted = evidence_[static_cast<std::size_t>(kind)];
     lines.insert(lines.end(), noted.begin(), noted.end());
@@ -36,42 +47,23 @@ void FindingLog::finding(const Finding& finding) {
   std::sort(first, lines.end());
   lines.erase(std::unique(first, lines.end()), lines.end());
   logged.lineCount = static_cast<std::uint32_t>(lines.size()) - logged.firstLine;
-}
-
-void FindingLog::findingLine(std::uint32_t number, std::int32_t line) {
-  if (number < findings.size() && line > 0) addLine(findings[number], line);
+  std::vector<LoggedFix>& ahead = fixesAhead_[static_cast<std::size_t>(finding.id)];
+  for (LoggedFix& fix : ahead) {
+    fix.finding = static_cast<std::uint32_t>(findings.size() - 1);
+    fixes.push_back(std::move(fix));
+  }
+  ahead.clear();
 }
 
 void FindingLog::fix(const FixOffer& fix) {
-  if (fix.finding >= findings.size()) return;
-  LoggedFix& logged = fixes.emplace_back();
+  const bool ahead = fix.finding == FixOffer::kAhead;
+  if (!ahead && fix.finding >= findings.size()) return;
+  LoggedFix& logged = ahead ? fixesAhead_[static_cast<std::size_t>(fix.kind)].emplace_back() : fixes.emplace_back();
   logged.finding = fix.finding;
   logged.label = fix.label;
   logged.choice = fix.choice;
   for (const FixEdit& edit : fix.edits)
     logged.edits.push_back({edit.line, edit.start, edit.end, std::string(edit.text)});
-}
-
-void FindingLog::addLine(LoggedFinding& finding, std::int32_t line) {
-  // The lines of one finding stay side by side, so a finding whose lines
-  // are not the last ones is given a copy of them at the end. Lines come in
-  // file order, so this happens once a finding, not once a line, and a line
-  // after the finding's last one is appended as it is: searched and sorted
-  // each time, the hundred thousand lines of one misspelt key took minutes.
-  if (finding.firstLine + finding.lineCount != lines.size()) {
-    const std::vector<std::int32_t> copy(linesOf(finding).begin(), linesOf(finding).end());
-    finding.firstLine = static_cast<std::uint32_t>(lines.size());
-    lines.insert(lines.end(), copy.begin(), copy.end());
-  }
-  if (finding.lineCount == 0 || lines.back() < line) {
-    lines.push_back(line);
-  } else {
-    const auto first = lines.begin() + finding.firstLine;
-    const auto at = std::lower_bound(first, lines.end(), line);
-    if (at != lines.end() && *at == line) return;
-    lines.insert(at, line);
-  }
-  ++finding.lineCount;
 }
 
 std::string applyEdits(std::string_view bytes, std::span<const LoggedEdit> edits) {

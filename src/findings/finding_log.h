@@ -63,8 +63,8 @@ class FindingLog : public CheckSink {
   bool wantsFindings() const override { return true; }
   void report(std::string_view bytes) override;
   void evidence(Evidence kind, std::int32_t line) override;
+  void nameNear(FindingId kind, std::int32_t line) override;
   void finding(const Finding& finding) override;
-  void findingLine(std::uint32_t number, std::int32_t line) override;
   void fix(const FixOffer& fix) override;
 
   // The lines of a finding kept here, ascending, each once.
@@ -87,12 +87,14 @@ class FindingLog : public CheckSink {
  private:
   static constexpr std::size_t kEvidenceKinds = static_cast<std::size_t>(Evidence::IgnoredKeeperFood) + 1;
 
-  void addLine(LoggedFinding& finding, std::int32_t line);
-
   std::uint32_t listed_;
   bool keepReport_;
   // The lines of each kind of evidence, in the order noted.
   std::array<std::vector<std::int32_t>, kEvidenceKinds> evidence_;
+  // The lines whose names are near what findings of each kind miss.
+  std::array<std::vector<std::int32_t>, kFindingKindCount> namesNear_;
+  // Fixes offered ahead, for the next finding of each kind.
+  std::array<std::vector<LoggedFix>, kFindingKindCount> fixesAhead_;
 };
 
 // bytes with the edits made, which are fixes' edits of those bytes, ascending

@@ -47,23 +47,11 @@ bool isOnlyJunk(std::string_view digits, std::string_view rest) {
   return !(zero && (first == 'x' || first == 'X' || first == 'o' || first == 'O' || first == 'b' || first == 'B'));
 }
 
-// What the later fixes remember of the lines read so far.
-struct LaterFixState {
-  // A [] header that may go, once the next line the checker reads shows it
-  // heads nothing.
-  std::int32_t emptyHeader = 0;
-  std::uint32_t emptyHeaderBytes = 0;
-  // The line the checker read last, as the second pass compares behaviour lines.
-  LineText previousText;
-  SettingText previousValue;
-  std::int32_t previousLine = 0;
-};
-
 bool isBehaviorLine(const LineTokens& line) {
   return line.valueToken == "fPlaySet" && textFrom(line, line.afterValuePos).starts_with("Prob");
 }
 
-void offerHeaderRemoval(CheckOutput& out, LaterFixState& state) {
+void offerHeaderRemoval(CheckOutput& out, LaterFixLines& state) {
   if (state.emptyHeader == 0) return;
   Label label;
   label.appendFormat("Remove the [] header on line %d", state.emptyHeader);
@@ -76,9 +64,8 @@ void offerHeaderRemoval(CheckOutput& out, LaterFixState& state) {
 // half-read pair, as the [] did, so without it every line reads the same.
 // The [] line itself must hold nothing the checker reads: no value, and no
 // word "Undefined" in a comment after it.
-void noteEmptyHeader(const LineTokens& line, LaterFixState& state, CheckOutput& out) {
-  const bool header = line.firstKeyChar == '[';
-  if (header && line.valueToken.empty()) {
+void watchEmptyHeader(CheckOutput& out, const LineTokens& line, LaterFixLines& state) {
+  if (line.firstKeyChar == '[' && line.valueToken.empty()) {
     offerHeaderRemoval(out, state);
   } else {
     state.emptyHeader = 0;
@@ -91,21 +78,24 @@ void noteEmptyHeader(const LineTokens& line, LaterFixState& state, CheckOutput& 
   }
 }
 
-// Of two behaviour lines in a row that the second pass calls repeated, the
-// later one goes when it is the same line word for word: two that differ
-// are both kept, as only the modder knows which is meant.
-void noteRepeatedLine(const LineTokens& line, LaterFixState& state, CheckOutput& out) {
-  const bool repeats = isBehaviorLine(line) && line.valueToken == state.previousValue && line.keyToken != "v" &&
-                       line.keyToken != "V" && line.lineBytes > 0 &&
-                       trimBlanks(line.text) == trimBlanks(state.previousText.view());
-  if (repeats) {
+// Of two behaviour lines in a row, which the second pass calls repeated,
+// the later one goes when it is the same line word for word: two that
+// differ are both kept, as only the modder knows which is meant.
+void watchRepeatedLine(CheckOutput& out, const LineTokens& line, LaterFixLines& state) {
+  KeptLine& previous = state.behaviorLine;
+  const bool behavior = isBehaviorLine(line);
+  if (behavior && previous.number != 0 && previous.bytes > 0 && line.lineBytes > 0 && line.keyToken != "v" &&
+      line.keyToken != "V" && trimBlanks(line.text) == trimBlanks(previous.text.view())) {
     Label label;
-    label.appendFormat("Remove line %d, a copy of line %d", line.lineNumber, state.previousLine);
-    offerOne(out, FindingId::DuplicateBehaviorLines, label, false, removal(line.lineNumber, line.lineBytes));
+    label.appendFormat("Remove line %d, a copy of line %d", line.lineNumber, previous.number);
+    const FixEdit edit = removal(line.lineNumber, line.lineBytes);
+    out.offerFixAhead(FindingId::DuplicateBehaviorLines, label.view(), false, {&edit, 1});
   }
-  state.previousText.assign(line.text);
-  state.previousValue.assign(line.valueToken);
-  state.previousLine = line.lineNumber;
+  if (behavior) {
+    keepLine(previous, line);
+  } else {
+    previous.number = 0;
+  }
 }
 
 }  // namespace
@@ -176,18 +166,9 @@ void offerRemoveByteOrderMark(CheckOutput& out, const LineTokens& line) {
   offerOne(out, FindingId::ByteOrderMark, label, false, {1, 0, 3, {}});
 }
 
-void offerLaterFixes(std::string_view animal, CheckOutput& out) {
-  LineReader reader(animal);
-  LineTokens line;
-  LaterFixState state;
-  std::string_view text;
-  while (reader.readLine(text)) {
-    if (!splitKey(line, text)) continue;
-    splitValue(line);
-    line.lineNumber = reader.lineNumber();
-    line.lineBytes = reader.wholeLineBytes();
-    noteEmptyHeader(line, state, out);
-    noteRepeatedLine(line, state, out);
-  }
-  offerHeaderRemoval(out, state);
+void watchForLaterFixes(CheckOutput& out, const LineTokens& line, LaterFixLines& state) {
+  watchEmptyHeader(out, line, state);
+  watchRepeatedLine(out, line, state);
 }
+
+void finishLaterFixes(CheckOutput& out, LaterFixLines& state) { offerHeaderRemoval(out, state); }

@@ -41,7 +41,11 @@ void offerCutJunk(CheckOutput& out, const LineTokens& line, std::string_view wor
 // For the byte order mark at the start of line 1 (the note just made).
 void offerRemoveByteOrderMark(CheckOutput& out, const LineTokens& line);
 
-// The fixes only the whole file tells, for the findings made of it:
-// removing each [] header that heads nothing, and each behaviour line that
-// repeats the one before it word for word.
-void offerLaterFixes(std::string_view animal, CheckOutput& out);
+// The fixes a later line tells, watched by the second pass on every line
+// it reads: removing a [] header that heads nothing, once the next line
+// shows it (for the empty-section finding made before the pass), and a
+// behaviour line that repeats the one before it word for word (for the
+// duplicate-behavior-lines finding made after it).
+void watchForLaterFixes(CheckOutput& out, const LineTokens& line, LaterFixLines& state);
+// At the end of the second pass: a [] header last in the file heads nothing.
+void finishLaterFixes(CheckOutput& out, LaterFixLines& state);

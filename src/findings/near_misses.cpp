@@ -550,33 +550,25 @@ struct LineShape {
   bool noted = false;            // the line has its note
   bool brokenByReturns = false;  // it holds a carriage return with more after it
 
-  // Takes the next piece; true when its key may draw notes.
-  bool take(std::int32_t number, std::string_view text, CheckOutput& out) {
+  // Takes the next piece, telling the line's note when out is given; true
+  // when its key may draw notes.
+  bool take(std::int32_t number, std::string_view text, CheckOutput* out) {
     if (number != line) *this = LineShape{number};
     ++pieces;
     if (!brokenByReturns && holdsBareReturn(text)) {
       brokenByReturns = true;
-      if (!noted) out.note(FindingId::CarriageReturnLineEnds, number, {});
+      if (!noted && out != nullptr) out->note(FindingId::CarriageReturnLineEnds, number, {});
       noted = true;
     }
     // The piece from the 200th character tells what the checker makes of
     // the rest; when it reads nothing there, the line needs no note.
     if (pieces == 2 && !noted && keyStartOf(text) != std::string_view::npos) {
-      out.note(FindingId::LongLine, number, quotedStart(text).view());
+      if (out != nullptr) out->note(FindingId::LongLine, number, quotedStart(text).view());
       noted = true;
     }
     return pieces == 1 && !brokenByReturns;
   }
 };
-
-// A misspelt name is likely why the checker says the name it is near is
-// missing: the finding of that name is about the misspelt line too.
-void linkToMissingFinding(CheckOutput& out, std::string_view suggestion, std::int32_t line) {
-  for (std::size_t i = 0; i < kFindingKindCount; ++i) {
-    const FindingKind& kind = allFindingKinds()[i];
-    if (kind.missing == suggestion) out.addLineToLast(kind.id, line);
-  }
-}
 
 // The last name looked up and the known name it is near: a file repeats
 // its lines, and one misspelt key on a million lines was looked up a
@@ -587,21 +579,39 @@ struct LastLookup {
   bool held = false;
 };
 
-void noteName(const LineTokens& line, const KnownNames& known, const NameUses& uses, CheckOutput& out,
-              LastLookup& last) {
+// The known name the key of line is likely a misspelling of, or
+// kCapacity.
+std::size_t nameNearKey(const LineTokens& line, const KnownNames& known, const NameUses& uses, LastLookup& last) {
   const std::string_view key = line.keyToken;
-  if (isOtherRealName(key)) return;
+  if (isOtherRealName(key)) return KnownNames::kCapacity;
   if (!last.held || last.name.view() != key) {
     last.nearest = nearestAbsentName(known, uses, key);
     last.held = key.size() <= decltype(last.name)::kMaxLength;
     last.name.assign(key);
   }
-  const std::size_t nearest = last.nearest;
+  return last.nearest;
+}
+
+void noteName(const LineTokens& line, const KnownNames& known, const NameUses& uses, CheckOutput& out,
+              LastLookup& last) {
+  const std::size_t nearest = nameNearKey(line, known, uses, last);
   if (nearest == KnownNames::kCapacity) return;
+  const std::string_view key = line.keyToken;
   const FindingId id = key.front() == '[' ? FindingId::MisspeltSection : FindingId::MisspeltKey;
   out.note(id, line.lineNumber, key, known.names[nearest]);
   offerRename(out, id, line, known.names[nearest]);
-  linkToMissingFinding(out, known.names[nearest], line.lineNumber);
+}
+
+// A misspelt name is likely why the checker says the name it is near is
+// missing: each kind that misses that name is about the misspelt line too.
+void tellNameNear(const LineTokens& line, const KnownNames& known, const NameUses& uses, CheckOutput& out,
+                  LastLookup& last) {
+  const std::size_t nearest = nameNearKey(line, known, uses, last);
+  if (nearest == KnownNames::kCapacity) return;
+  for (std::size_t i = 0; i < kFindingKindCount; ++i) {
+    const FindingKind& kind = allFindingKinds()[i];
+    if (kind.missing == known.names[nearest]) out.nameNear(kind.id, line.lineNumber);
+  }
 }
 
 // A UTF-16 file begins with its byte order mark, FF FE or FE FF.
@@ -632,7 +642,7 @@ void readNotes(std::string_view animal, const KnownNames& known, const NameRules
     }
     // The pieces of a line that has a note of its own still change sections
     // and pairs, as they do for the checker, but draw no note.
-    const bool keyNotes = shape.take(line.lineNumber, text, out);
+    const bool keyNotes = shape.take(line.lineNumber, text, &out);
     if (!splitKey(line, text)) continue;
     splitValue(line);
     const std::string_view key = line.keyToken;
@@ -658,6 +668,27 @@ void readNotes(std::string_view animal, const KnownNames& known, const NameRules
   closeSection(pair, out, {});
 }
 
+// The reading before the check: the lines whose names a misspelt-key or
+// misspelt-section note will be about, told as names near the ones they
+// miss, in the order and by the rules of readNotes.
+void readNamesNear(std::string_view animal, const KnownNames& known, const NameUses& uses, CheckOutput& out) {
+  LineReader reader(animal);
+  LineTokens line;
+  LastLookup last;
+  LineShape shape;
+  std::string_view text;
+  while (reader.readLine(text)) {
+    line.lineNumber = reader.lineNumber();
+    if (line.lineNumber == 1 && startsUtf16(text)) return;
+    const bool keyNotes = shape.take(line.lineNumber, text, nullptr);
+    if (!keyNotes || !splitKey(line, text)) continue;
+    splitValue(line);
+    const std::string_view key = line.keyToken;
+    if (key != "v" && key != "V" && known.find(key) == KnownNames::kCapacity)
+      tellNameNear(line, known, uses, out, last);
+  }
+}
+
 }  // namespace
 
 std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
@@ -670,4 +701,12 @@ void findNearMisses(std::string_view animal, const NameList& read, CheckOutput& 
   NameUses uses{};
   readUses(animal, known, rules, uses);
   readNotes(animal, known, rules, uses, out);
+}
+
+void findNamesNearMissing(std::string_view animal, const NameList& read, CheckOutput& out) {
+  const KnownNames known = knownNames(read);
+  const NameRules rules(known);
+  NameUses uses{};
+  readUses(animal, known, rules, uses);
+  readNamesNear(animal, known, uses, out);
 }

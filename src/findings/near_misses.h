@@ -33,9 +33,13 @@ struct NameList {
 };
 
 // Reads the animal file's bytes from their start to their end twice and
-// tells a note for each near-miss of the names read. A misspelt name's
-// note adds its line to the "There is no ..." finding it likely explains.
+// tells a note for each near-miss of the names read.
 void findNearMisses(std::string_view animal, const NameList& read, CheckOutput& out);
+
+// Reads them twice for what findings tell before the notes: each line
+// whose name is near one that a "There is no ..." finding misses, told as a
+// name near it, so the finding is about that line too.
+void findNamesNearMissing(std::string_view animal, const NameList& read, CheckOutput& out);
 
 // How many single-character edits (insert, delete, replace, swap of two
 // neighbours) turn a into b, letters compared without case; limit + 1 when

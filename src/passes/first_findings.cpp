@@ -72,8 +72,7 @@ void checkCompatibleAnimals(const CheckRecord& r, CheckOutput& out) {
 
 // The warning is about the line that gave each habitat its value.
 void reportAllHabitatsNegative(const CheckRecord& r, CheckOutput& out) {
-  out.reportFinding(FindingId::AllHabitatsNegative);
-  for (std::int32_t line : r.firstLines.habitatValues) out.addLineToLast(FindingId::AllHabitatsNegative, line);
+  out.reportFinding(FindingId::AllHabitatsNegative, {}, {{}, {}, r.firstLines.habitatValues});
 }
 
 void checkHabitatValues(const CheckRecord& r, CheckOutput& out) {

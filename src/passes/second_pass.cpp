@@ -4,6 +4,7 @@
 
 #include "base/line_reader.h"
 #include "findings/check_output.h"
+#include "findings/fixes.h"
 #include "passes/key_table.h"
 #include "passes/pair_lines.h"
 
@@ -208,12 +209,14 @@ void runSecondPass(CheckRecord& record, std::string_view animal, CheckOutput& ou
     splitValue(record.line);
     if (!opensPair && isLcidHeader(record.line, record.identity.lcid)) record.behavior.hasLcidSection = true;
     watchMarkers(record);
+    if (out.tellsFindings()) watchForLaterFixes(out, record.line, record.laterFixes);
     if (opensPair) {
       readPairLine(record, out);
     } else {
       dispatchSecondPassKey(record, out);
     }
   }
+  if (out.tellsFindings()) finishLaterFixes(out, record.laterFixes);
 }
 
 std::size_t secondPassKeyCount() { return std::size(kSecondPassKeys); }
