@@ -4,6 +4,7 @@
 // checked.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "findings/finding_kinds.h"
+#include "findings/finding_log.h"
 #include "lint/text_encoding.h"
 
 // One checked file as the writers see it at its start; a writer copies what
@@ -30,7 +32,15 @@ struct FindingView {
   std::string_view message;             // in the file's encoding, without prefix or newline
   std::span<const std::int32_t> lines;  // ascending; empty: about the whole file
   std::string_view suggestion;          // notes only; empty for none
+  // How many lines it is about: lines may hold only the first of them.
+  std::size_t lineCount = 0;
+  std::span<const LoggedFix> fixes = {};
 };
+
+// How many of the lines of finding lie beyond the first shown of them.
+inline std::size_t linesBeyond(const FindingView& finding, std::size_t shown) {
+  return std::max(finding.lineCount, finding.lines.size()) - shown;
+}
 
 // Every form names at most this many of a finding's lines and then says how
 // many more there are, so that a finding about millions of lines costs its

@@ -30,7 +30,7 @@ std::string findingObject(const FindingView& finding, TextEncoding encoding) {
   }
   // A finding about the whole file has no line, and says so.
   text += finding.lines.empty() ? "], \"file\": true" : "]";
-  if (shown < finding.lines.size()) text += ", \"moreLines\": " + std::to_string(finding.lines.size() - shown);
+  if (linesBeyond(finding, shown) > 0) text += ", \"moreLines\": " + std::to_string(linesBeyond(finding, shown));
   if (!finding.suggestion.empty()) text += ", \"suggestion\": " + jsonString(toUtf8(finding.suggestion, encoding));
   return text + "}";
 }

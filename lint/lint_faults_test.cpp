@@ -281,24 +281,32 @@ TEST_F(LintFaults, OutputThatBreaksStopsTheRun) {
 #define ANIMAL_LINT_UNDER_ASAN 1
 #endif
 
-// A file whose findings need more memory than there is ended the run with
-// an uncaught exception, and the rest of the pack unchecked. It is told, and
-// the next file checked, in a log that stays whole.
-TEST_F(LintFaults, FileTooLargeForTheMemoryThereIsStopsOnlyItself) {
+// A file dense with findings once took 630 bytes a finding and ended the run
+// with an uncaught exception under a memory limit, the rest of the pack
+// unchecked. Its findings are now written as they come, in a few megabytes
+// beside the file; a file larger than the memory there is is told as one
+// that cannot be read, and the next file checked, in a log that stays whole.
+TEST_F(LintFaults, DenseFilesAreCheckedInBoundedMemory) {
 #ifdef ANIMAL_LINT_UNDER_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
 #else
-  std::string dense;
-  for (int i = 0; i < 1 << 20; ++i) dense += "v\n";
+  std::string dense = "[cSuitableObjects]\n";
+  for (int i = 0; i < 1 << 18; ++i) dense += "v\n";
   write(dir_ + "/dense.uca", dense);
   write(dir_ + "/small.uca", kError);
-  const std::string limit = "prlimit --as=$((512 * 1024 * 1024)) ";
+  ASSERT_EQ(run("truncate -s 160M big.uca").status, 0);
+  const std::string limit = "prlimit --as=$((128 * 1024 * 1024)) ";
   for (const char* format : {"text", "json", "sarif"}) {
     SCOPED_TRACE(format);
-    const Run r = run(limit + "\"$LINT\" --format=" + format + " dense.uca small.uca > \"$OUT\" 2> \"$ERR\"");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "animal-lint: could not check dense.uca: Cannot allocate memory\n");
-    EXPECT_NE(r.out.find("small.uca"), std::string::npos);
+    const Run checked = run(limit + "\"$LINT\" --format=" + format + " dense.uca small.uca > \"$OUT\" 2> \"$ERR\"");
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(checked.err, "");
+    EXPECT_NE(checked.out.find("dense.uca"), std::string::npos);
+    EXPECT_NE(checked.out.find("small.uca"), std::string::npos);
+    const Run refused = run(limit + "\"$LINT\" --format=" + format + " big.uca small.uca > \"$OUT\" 2> \"$ERR\"");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "animal-lint: could not read big.uca: Cannot allocate memory\n");
+    EXPECT_NE(refused.out.find("small.uca"), std::string::npos);
     if (std::string(format) != "text") {
       EXPECT_EQ(logFault(), "");
     }

@@ -11,6 +11,7 @@
 #include "lint/colour_terminal.h"
 #include "lint/explain.h"
 #include "lint/file_discovery.h"
+#include "lint/finding_stream.h"
 #include "lint/json_writer.h"
 #include "lint/lint_options.h"
 #include "lint/sarif_writer.h"
@@ -74,20 +75,6 @@ std::unique_ptr<FindingsWriter> makeWriter(const LintOptions& options, std::FILE
   return makeTextWriter(out, TextStyle{colour, colour || isTerminal(out)});
 }
 
-void count(Severity severity, LintTotals& totals) {
-  switch (severity) {
-    case Severity::Error:
-      ++totals.errors;
-      break;
-    case Severity::Warning:
-      ++totals.warnings;
-      break;
-    case Severity::Note:
-      ++totals.notes;
-      break;
-  }
-}
-
 // Severities are ordered from error to note, so a finding fails the run
 // when it is at least as severe as the fail level.
 bool reachesFailLevel(const LintTotals& totals, Severity failOn) {
@@ -113,9 +100,9 @@ class PackLint {
     }
     // A file too large for the memory there is stops that file, not the run.
     try {
-      const TargetResult result = checkTarget(target);
-      if (!result.trouble.empty()) unreadable(target, result.trouble);
-      if (result.checked) write(target, result);
+      const TargetFiles files = readTarget(target);
+      if (!files.trouble.empty()) unreadable(target, files.trouble);
+      if (files.readable) write(target, files);
     } catch (const std::bad_alloc&) {
       unreadable(target, "could not check " + target.shown + ": " + std::strerror(ENOMEM));
     }
@@ -149,22 +136,31 @@ class PackLint {
     ++totals_.unreadable;
   }
 
-  // A finding that cannot be written for want of memory ends its file
-  // where it is, with the file's end written so the output stays whole.
-  void write(const LintTarget& target, const TargetResult& result) {
+  // The findings go to the writer as the check makes them. A finding that
+  // cannot be written for want of memory ends its file where it is, with
+  // the file's end written so the output stays whole.
+  void write(const LintTarget& target, const TargetFiles& files) {
     ++totals_.files;
     writer_->beginFile(
-        CheckedFile{target.shown, target.shownDescription, target.animal, result.traits.encoding, result.traits.lines});
+        CheckedFile{target.shown, target.shownDescription, target.animal, files.traits.encoding, files.traits.lines});
+    FindingStream stream(*writer_);
     try {
-      for (const FileFinding& finding : result.findings.findings) {
-        count(findingKind(finding.id).severity, totals_);
-        writer_->writeFinding(FindingView{finding.id, finding.message, finding.lines, finding.suggestion});
-      }
+      runCheck(files.inputs(), stream);
+      stream.finish();
     } catch (const std::bad_alloc&) {
+      count(stream.written);
       writer_->endFile();
       throw;
     }
+    count(stream.written);
     writer_->endFile();
+  }
+
+  // The findings a file had written, in the totals.
+  void count(const std::array<std::size_t, 3>& written) {
+    totals_.errors += static_cast<int>(written[static_cast<std::size_t>(Severity::Error)]);
+    totals_.warnings += static_cast<int>(written[static_cast<std::size_t>(Severity::Warning)]);
+    totals_.notes += static_cast<int>(written[static_cast<std::size_t>(Severity::Note)]);
   }
 
   StandardStreams streams_;

@@ -113,8 +113,8 @@ class SarifWriter : public FindingsWriter {
     const std::int32_t first = finding.lines.empty() ? 0 : finding.lines.front();
     const std::size_t shown = std::min(finding.lines.size(), kMostLinesShown);
     std::string message = toUtf8(finding.message, encoding_);
-    if (shown < finding.lines.size())
-      message += " (and " + std::to_string(finding.lines.size() - shown) + " more lines)";
+    if (linesBeyond(finding, shown) > 0)
+      message += " (and " + std::to_string(linesBeyond(finding, shown)) + " more lines)";
     std::string text = firstResult_ ? "\n" : ",\n";
     text += "        {\"ruleId\": " + jsonString(kind.code) +
             ", \"ruleIndex\": " + std::to_string(static_cast<std::size_t>(kind.id)) +

@@ -19,29 +19,38 @@ std::string targetTrouble(const LintTarget& target) {
 
 }  // namespace
 
-TargetResult checkTarget(const LintTarget& target) {
-  TargetResult result;
+TargetFiles readTarget(const LintTarget& target) {
+  TargetFiles files;
   if (target.fault != PathFault::None) {
-    result.trouble = targetTrouble(target);
-    return result;
+    files.trouble = targetTrouble(target);
+    return files;
   }
-  const Input animal = readInput(pathText(target.animal).c_str());
-  if (animal.fault != InputFault::None) {
-    result.trouble = inputTrouble(target.shown, animal);
-    return result;
+  files.animal = readInput(pathText(target.animal).c_str());
+  if (files.animal.fault != InputFault::None) {
+    files.trouble = inputTrouble(target.shown, files.animal);
+    return files;
   }
   // A description that cannot be opened is no error, as on the command
   // line; one that opened but could not be read is.
-  Input description;
-  if (!target.description.empty()) description = readInput(pathText(target.description).c_str());
-  if (description.fault != InputFault::None && description.fault != InputFault::CannotOpen) {
-    result.trouble = inputTrouble(target.shownDescription, description);
-    return result;
+  if (!target.description.empty()) files.description = readInput(pathText(target.description).c_str());
+  if (files.description.fault != InputFault::None && files.description.fault != InputFault::CannotOpen) {
+    files.trouble = inputTrouble(target.shownDescription, files.description);
+    return files;
   }
-  const bool described = !target.description.empty() && description.fault == InputFault::None;
-  const std::string_view descriptionBytes = description.bytes.view();
-  result.findings = checkWithFindings(animal.bytes.view(), described ? &descriptionBytes : nullptr);
-  result.traits = fileTraitsOf(animal.bytes.view());
+  files.described = !target.description.empty() && files.description.fault == InputFault::None;
+  files.traits = fileTraitsOf(files.animal.bytes.view());
+  files.readable = true;
+  return files;
+}
+
+TargetResult checkTarget(const LintTarget& target) {
+  const TargetFiles files = readTarget(target);
+  TargetResult result;
+  result.trouble = files.trouble;
+  if (!files.readable) return result;
+  const std::string_view description = files.description.bytes.view();
+  result.findings = checkWithFindings(files.animal.bytes.view(), files.described ? &description : nullptr);
+  result.traits = files.traits;
   result.checked = true;
   return result;
 }

@@ -68,7 +68,7 @@ class TextWriter : public FindingsWriter {
                                 finding.id,
                                 std::string(finding.message),
                                 {finding.lines.begin(), finding.lines.begin() + static_cast<std::ptrdiff_t>(shown)},
-                                finding.lines.size() - shown});
+                                linesBeyond(finding, shown)});
     if (kept_.size() == kMostFindingsSorted) writeKept();
   }
 
