@@ -23,7 +23,7 @@
       const animal = await ns.fileInput.readFile(entry.animal);
       const description = entry.description ? await ns.fileInput.readFile(entry.description) : null;
       const result = check(animal.bytes, description ? description.bytes : null);
-      return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
+      return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes, handle: entry.handle }, description,
                ...result.counts, edited: false };
     }));
     return { entries: checked.sort(worstFirst), unused, unpairable };

@@ -19,16 +19,20 @@
 
   const $ = (id) => document.getElementById(id);
   // All the page holds, in one place:
-  // - animal: { name, file (see editedFile), bytes, savedBytes, downloadedAs }; description: { name, bytes };
+  // - animal: { name, file (see editedFile), bytes, savedBytes (those known to be kept), savedAs (the
+  //   name they were kept as), handle (to save in place, or null), handed (a download not yet known to
+  //   be kept: { bytes, name }) }; description: { name, bytes };
   // - pack: its entries, each { path, files, animal, description, errors, warnings, notes, edited },
   //   and current, the index of the one open (its animal is state's animal);
   // - checker, once loaded, and names, the catalogue's names beside the file's ids;
   // - checks, how many checks were shown, and lastReport, the last report and its decoder;
-  // - pause, the timer of the check after typing, and appliedFix, the fix whose re-check is on its way.
+  // - pause, the timer of the check after typing, and appliedFix, the fix whose re-check is on its way
+  //   ({ fix, box }, box where its button was);
+  // - droppedAt, the point of the drop being handled, if one is.
   const state = {
     animal: null, description: null, pack: [], current: null,
     checker: null, names: null, checks: 0, lastReport: null,
-    pause: null, appliedFix: null,
+    pause: null, appliedFix: null, droppedAt: null,
   };
   const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null,
                                   pauseMs: null });
@@ -37,8 +41,19 @@
 
   const { plural } = ns.counts;
   const { name, said, listOf } = ns.names;
-  // text: a string, or parts with names in them (see names.js).
-  const setStatus = (text) => ns.names.fill($("status"), text);
+  // A message where the user acted (notice.js), besides the status line.
+  const notice = ns.notice.create(document);
+  // text: a string, or parts with names in them (see names.js). While a
+  // drop is handled, the status is shown at the point of the drop too.
+  const setStatus = (text) => {
+    ns.names.fill($("status"), text);
+    if (state.droppedAt) notice.show(state.droppedAt, text, "told", { over: true });
+  };
+  // The status, shown where the user acted too (where and options: see notice.show).
+  const tell = (where, text, kind, options) => {
+    ns.names.fill($("status"), text);
+    notice.show(where, text, kind, options);
+  };
   const findingLinks = ns.findingLinks.create({
     report: $("report"), notes: $("notes"), notesSection: $("notes-section"), explanation: $("explanation"),
     container: $("file-view"), view,
@@ -60,10 +75,10 @@
 
   // Over the editor: what was last refused (until the next edit goes in),
   // and a line the file's encoding cannot hold (until the next check).
-  const editorMessages = { refused: "", unwritable: "" };
+  const editorMessages = { refused: "", unwritable: "", encoding: "" };
   function editorMessage(kind, text) {
     editorMessages[kind] = text;
-    const shown = [editorMessages.refused, editorMessages.unwritable].filter((t) => t !== "").join(" ");
+    const shown = Object.values(editorMessages).filter((t) => t !== "").join(" ");
     $("editor-message").textContent = shown;
     $("editor-message").hidden = shown === "";
   }
@@ -71,9 +86,10 @@
 
   const readFile = ns.fileInput.readFile;
 
-  function openAnimal({ name, bytes }) {
+  // handle: the file's file system handle, to save it in place, or null.
+  function openAnimal({ name, bytes, handle = null }) {
     const file = ns.editedFile.openFile(bytes);
-    return { name, file, bytes, savedBytes: bytes };
+    return { name, file, bytes, savedBytes: bytes, savedAs: null, handle, handed: null };
   }
 
   const showCounts = (errors, warnings, notes) => ns.counts.fillChips($("counts"), { errors, warnings, notes }, { bold: true });
@@ -100,12 +116,27 @@
   // The page cannot see whether the browser saved a download, only that it
   // was handed over: so it says under which name, and claims no more.
   function showFileName(animal) {
-    const shown = isEdited() ? [" (edited, not saved)"]
-      : animal.downloadedAs ? said` (downloaded as ${name(animal.downloadedAs)})` : [];
+    const handed = animal.handed && sameBytes(animal.handed.bytes, animal.bytes) && isEdited();
+    const shown = handed ? said` (downloaded as ${name(animal.handed.name)}, not known to be kept)`
+      : isEdited() ? [" (edited, not saved)"]
+      : animal.savedAs ? said` (saved as ${name(animal.savedAs)})` : [];
     ns.names.fill($("file-name"), [name(animal.name), ...shown]);
+    $("kept").hidden = !handed;
   }
 
-  function describeFile(animal, linkedLines, notedLines) {
+  // A file saved as UTF-16 is shown byte by byte, every other one a zero
+  // byte, and the checker reads nothing of it as written: the editor says
+  // so with the checker's own note and mend. "" for any other file.
+  function utf16Message(result) {
+    const finding = result.findings.find((f) => f.code === "utf16-file");
+    if (!finding) return "";
+    const entry = state.checker.catalogue.find((e) => e.code === finding.code);
+    const message = ns.decoding.decoderFor(state.animal.file.encoding)(finding.message);
+    return `${message} The editor shows its bytes one by one, each zero byte as \u2400. ${entry?.fix ?? ""}`.trim();
+  }
+
+  // utf16: the file is UTF-16 text, which the page shows byte by byte.
+  function describeFile(animal, linkedLines, notedLines, utf16) {
     const rows = ns.editedFile.lineCount(animal.file);
     const lines = ns.editedFile.lineAt(animal.file, rows - 1).text === "" ? rows - 1 : rows;
     const notEdited = view.notEdited();
@@ -117,7 +148,8 @@
     showFileName(animal);
     const marked = [[linkedLines, "\u25B2 drew a warning"], [notedLines, "\u25CF drew a note"]]
       .filter(([set]) => set.size > 0).map(([set, what]) => `; ${plural(set.size, "line")} marked ${what}`).join("");
-    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
+    const readAs = utf16 ? "UTF-16 text, shown byte by byte (see below)" : `read as ${ns.decoding.label[animal.file.encoding]}`;
+    $("file-note").textContent = `${plural(lines, "line")}, ${readAs}` +
         `${marked}.${pictures}${cut}`;
   }
 
@@ -136,15 +168,21 @@
   function showResult(result, { opened, unused }) {
     const { animal, description } = state;
     const started = performance.now();
-    // A new file's report is read from its start; a re-check stays where the reader is.
-    if (opened) $("report").scrollTop = 0;
+    // A new file's report is read from its start; a re-check stays where the
+    // reader is. What was told over the last file's page goes with it.
+    if (opened) {
+      $("report").scrollTop = 0;
+      notice.hide();
+    }
     const shown = showReport(result, ns.pairing.stemOf(animal.name));
     ns.exhibitView.show($("exhibit-view"), state.checker.exhibit(), animal.name);
     if (opened) view.open(animal.file, shown.linkedLines);
     else view.showMarks(shown.linkedLines);
     const noted = findingLinks.update(result, animal.file, ns.decoding.decoderFor(animal.file.encoding),
                                       state.checker.catalogue, opened);
-    describeFile(animal, shown.linkedLines, noted);
+    const utf16 = utf16Message(result);
+    describeFile(animal, shown.linkedLines, noted, utf16 !== "");
+    editorMessage("encoding", utf16);
     $("results").hidden = false;
     // The names beside ids follow the editor's text, which is the file's
     // when the editor holds all of it.
@@ -157,8 +195,11 @@
       ? said`${name(animal.name)} could not be read to its end.`
       : [said`Checked ${name(animal.name)}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: `, `${counted}.`]);
     if (state.appliedFix) {
-      setStatus(`${state.appliedFix.label}: done, and checked again: ${plural(shown.errors, "error")}, ` +
-                `${plural(shown.warnings, "warning")}, ${plural(shown.notes, "note")}. Ctrl+Z takes it back.`);
+      // Over the fix's button, so that what the re-check moved there is not clicked next.
+      const { fix, box } = state.appliedFix;
+      tell(box, [name(ns.textCodec.realText(fix.label)), `: done, and checked again: ${plural(shown.errors, "error")}, ` +
+                 `${plural(shown.warnings, "warning")}, ${plural(shown.notes, "note")}. Ctrl+Z takes it back.`], "done",
+           { over: true });
       state.appliedFix = null;
     }
     if (state.current !== null) {
@@ -273,15 +314,24 @@
                "only animal files (.uca or .ai) and descriptions (.txt)."]);
   }
 
-  // A new animal file, and with it its description when one came along; the
-  // file open before goes, if its edits may.
+  // A new animal file, and with it its description when one came along or
+  // was chosen before any animal file, waiting for one: the description of
+  // the file open before is that file's, and goes with it, as do its edits
+  // if they may.
   async function chooseAnimal(choice) {
     flushTyping();
     if (!mayReplace()) return;
+    const waiting = state.animal === null && state.description !== null;
     state.current = null;
     ns.packView.markCurrent($("pack-list"), null);
-    state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
-    if ("description" in choice) await takeDescription(choice.description);
+    const handle = (await choice.animalHandle) ?? null;
+    state.animal = choice.animal ? openAnimal({ ...(await readFile(choice.animal)), handle }) : null;
+    if (choice.description) {
+      await takeDescription(choice.description);
+    } else if (!waiting) {
+      ns.fileInput.showInChooser($("description"), null);
+      await takeDescription(null);
+    }
     if (state.animal) {
       clearEditorMessages();
       clearTimeout(state.pause);
@@ -315,8 +365,18 @@
     }
   }
 
-  // One handler for each kind of choice the choosers and drops make.
+  // One handler for each kind of choice the choosers and drops make; what a
+  // drop brings is told at its point too.
   async function applyChoice(choice) {
+    state.droppedAt = choice.at ?? null;
+    try {
+      await applyEachChoice(choice);
+    } finally {
+      state.droppedAt = null;
+    }
+  }
+
+  async function applyEachChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
     const big = [choice.animal, choice.description].find(ns.fileInput.tooBig);
     if (big) return tooBig(big);
@@ -327,18 +387,26 @@
 
   // A fix is one edit in the editor, checked at once rather than after the
   // pause; only where the editor holds the whole file, whose lines it numbers.
-  function applyFix(fix) {
+  // button: the fix's, whose place the outcome is told at. A fix refused as
+  // its line changed since the check is told there until the user acts; the
+  // line is checked at once, so that its fixes are for the line as it is.
+  function applyFix(fix, button) {
+    const { left, top, width, height } = button.getBoundingClientRect();
+    const box = { left, top, width, height };
     if (!view.holdsWhole()) {
-      setStatus(`The page mends files of up to ${ns.fileView.kWhole} lines; mend line ${fix.line} by hand.`);
+      tell(box, `The page mends files of up to ${ns.fileView.kWhole} lines; mend line ${fix.line} by hand.`, "refused",
+           { over: true });
       return;
     }
     if (!ns.fixes.applyFix(view.editor, fix)) {
-      setStatus(`Line ${fix.line} has changed since the last check: wait for the next one, then try again.`);
+      flushTyping();
+      tell(box, `Line ${fix.line} has changed since the last check, so this fix was not made. The line is checked ` +
+                "again: look at its fixes afresh.", "refused", { over: true });
       return;
     }
     clearTimeout(state.pause);
     state.pause = null;
-    state.appliedFix = fix;
+    state.appliedFix = { fix, box };
     enqueue(checkEdited);
   }
 
@@ -361,6 +429,7 @@
     descriptionInput: $("description"),
     clearButton: $("clear-description"),
     dropZone: $("drop-zone"),
+    textArea: $("editor"),
   }, (choice) => enqueue(() => applyChoice(choice)));
 
   // The bundled example, as a new animal file with its description.
@@ -393,6 +462,8 @@
     setStatus(text);
   });
 
+  view.watchStops((text) => editorMessage("refused", text));
+
   // Nothing is kept anywhere, so leaving with edits not saved loses them.
   window.addEventListener("beforeunload", (event) => {
     flushTyping();
@@ -401,23 +472,69 @@
     event.returnValue = "";
   });
 
+  // The file open is kept as bytes (saved, or a download the user says is
+  // kept) under name: it is no longer edited until the next edit.
+  function markKept(animal, bytes, savedAs) {
+    animal.savedBytes = bytes;
+    animal.savedAs = savedAs;
+    animal.handed = null;
+    showFileName(animal);
+    const index = state.pack.findIndex((entry) => entry.animal === animal);
+    if (index !== -1) {
+      state.pack[index].edited = editedOf(animal);
+      ns.packView.showEntry($("pack-list"), index, state.pack[index]);
+    }
+  }
+
+  // Saved where the browser tells whether it was (file_save.js): to the
+  // file's own handle, or through the save dialog; told at the button.
+  function saveKnowingly(animal, link) {
+    const bytes = animal.bytes;
+    const box = link.getBoundingClientRect();
+    ns.fileSave.save(window, bytes, { handle: animal.handle, suggestedName: link.download }).then((outcome) => {
+      if (outcome.saved) {
+        animal.handle = outcome.handle;
+        markKept(animal, bytes, outcome.name);
+        tell(box, said`${name(animal.name)} is saved as ${name(outcome.name)}.`, "done");
+      } else {
+        tell(box, [said`${name(animal.name)} is not saved: `, outcome.cancelled ? "the save was cancelled."
+          : `the browser did not save it (${outcome.error}).`, " The edits are only here, on this page."], "refused");
+      }
+    });
+  }
+
   // The link is brought up to the last key before the browser follows it.
+  // Where the browser can say whether a save happened, the page saves that
+  // way; a download it cannot see the end of, so it asks on leaving until
+  // the user says the file is kept.
   $("save-animal").addEventListener("click", (event) => {
     flushTyping();
-    if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
-    state.animal.savedBytes = state.animal.bytes;
-    state.animal.downloadedAs = $("save-animal").download;
-    showFileName(state.animal);
-    setStatus([said`${name(state.animal.name)} was downloaded as ${name(state.animal.downloadedAs)}: `,
-               "the browser puts it with its downloads."]);
-    if (state.current !== null) {
-      state.pack[state.current].edited = false;
-      ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
+    const link = $("save-animal");
+    const { animal } = state;
+    if (!animal || !link.hasAttribute("href")) { event.preventDefault(); return; }
+    if (ns.fileSave.knowsSaves(window, animal.handle ?? null)) {
+      event.preventDefault();
+      saveKnowingly(animal, link);
+      return;
     }
+    animal.handed = { bytes: animal.bytes, name: link.download };
+    showFileName(animal);
+    tell(link, [said`${name(animal.name)} was handed to the browser as ${name(link.download)}, for its downloads. `,
+                "The page cannot see whether it was saved: once it is with your downloads, choose \u201cIt is kept\u201d, ",
+                "and the page stops asking before you leave it."]);
+  });
+
+  $("kept").addEventListener("click", () => {
+    const { animal } = state;
+    if (!animal?.handed) return;
+    const { bytes, name: keptAs } = animal.handed;
+    const box = $("kept").getBoundingClientRect();  // before the button goes
+    markKept(animal, bytes, keptAs);
+    tell(box, said`${name(keptAs)} is kept.`, "done");
   });
 
   $("save-report").addEventListener("click", () => {
-    setStatus(said`The report was downloaded as ${name($("save-report").download)}: the browser puts it with its downloads.`);
+    tell($("save-report"), said`The report was handed to the browser as ${name($("save-report").download)}, for its downloads.`);
   });
 
   // A text of the report's size is made to copy it, and the clipboard
@@ -432,6 +549,7 @@
       return;
     }
     const copied = await ns.reportActions.copyText(document, decode(report.bytes()));
-    setStatus(copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.");
+    tell($("copy-report"), copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.",
+         copied ? "done" : "refused");
   });
 })((globalThis.AnimalCheck ??= {}));

@@ -91,6 +91,57 @@ describe("large files", () => {
     await expectPageFine(page);
   });
 
+  it("keeps a selection made by the keys across the lines the editor holds, or stops it at their edge and says so", async () => {
+    const lines = Array.from({ length: 5000 }, (_, i) => `; line ${i + 1}`);
+    const bytes = Buffer.from(lines.join("\n") + "\n", "latin1");
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("select.uca", bytes)));
+    const message = () => page.$eval("#editor-message", (m) => (m.hidden ? "" : m.textContent));
+    // The cursor at the start of a line near the top, which Ctrl+Home brings into the editor.
+    const startOf = async (line) => {
+      await page.focus("#editor");
+      await press(page, "Control", "Home");
+      await page.$eval("#editor", (editor, text) => {
+        const at = editor.value.indexOf(`\n${text}\n`) + 1;
+        editor.setSelectionRange(at, at);
+      }, lines[line - 1]);
+    };
+    const selectWith = async (key, times) => {
+      await page.keyboard.down("Shift");
+      for (let i = 0; i < times; i += 1) await page.keyboard.press(key);
+      await page.keyboard.up("Shift");
+    };
+    // From line 700 down 600 lines, past the end of the lines first held: the selection stays whole.
+    await startOf(700);
+    await selectWith("ArrowDown", 600);
+    assert.equal(await message(page), "");
+    await afterTyping(page, () => page.keyboard.type("x"));
+    const expected = [...lines.slice(0, 699), `x${lines[1299]}`, ...lines.slice(1300)].join("\n") + "\n";
+    assert.equal((await savedAnimal(page)).bytes.toString("latin1"), expected, "typed over the very selection");
+    await afterTyping(page, () => press(page, "Control", "z"));
+    assert.ok((await savedAnimal(page)).bytes.equals(bytes));
+    // Far past what the editor holds: it stops at the edge, says so, and a key goes where the view shows.
+    await startOf(10);
+    await selectWith("PageDown", 120);
+    assert.match(await message(page), /^The selection stops here: in a file this long the editor selects at most 2,000 lines/);
+    const selected = await page.$eval("#editor", (e) => e.value.slice(e.selectionStart, e.selectionEnd).split("\n").length - 1);
+    assert.ok(selected > 1900 && selected <= 2000, `${selected} lines selected`);
+    await afterTyping(page, () => page.keyboard.type("y"));
+    const saved = (await savedAnimal(page)).bytes.toString("latin1").split("\n");
+    assert.deepEqual(saved.slice(0, 10), [...lines.slice(0, 9), `y${lines[9 + selected]}`], "typed over the selection");
+    assert.equal(saved.length - 1, 5000 - selected);
+    const caretInView = await page.$eval("#file-view", (view) => {
+      const mark = view.querySelector(".numbers");
+      const editor = view.querySelector("#editor");
+      const before = editor.value.slice(0, editor.selectionEnd).split("\n").length - 1;
+      const row = editor.offsetHeight / editor.value.split("\n").length;
+      const top = editor.offsetTop + before * row;
+      return mark !== null && top >= view.scrollTop - 1 && top + row <= view.scrollTop + view.clientHeight + 1;
+    });
+    assert.ok(caretInView, "the line typed in is in sight");
+    await expectPageFine(page);
+  });
+
   it("shows a long report a window at a time, to its last line, its links and its copy whole", async () => {
     const bytes = Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(5000), "latin1");
     const path = writeScratch("warned.uca", bytes);
