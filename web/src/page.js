@@ -6,14 +6,15 @@
 // each one that leaves an animal file in place is one check, as is each
 // re-check of the edited file: body's data-checks counts them, and
 // data-ready tells that the checker is loaded. The check always runs on the
-// very bytes that "Save animal file" offers.
+// very bytes that "Save animal file" offers, in the checker's worker
+// (checker_client.js), so that the page takes keys while it runs.
 (function (ns) {
   "use strict";
 
-  // Typing that stops this long is checked. A check blocks the page while
-  // it runs, so a file whose check takes longer waits as long as its last
-  // one took (up to kLongestPauseMs): typing goes on unhindered, and the
-  // check comes once it stops, not after every key of a word.
+  // Typing that stops this long is checked. A file whose check takes
+  // longer waits as long as its last one took (up to kLongestPauseMs), so
+  // that its check comes once a word is typed, not after every key of it,
+  // and checks do not pile up behind each other.
   const kPauseMs = 150;
   const kLongestPauseMs = 2000;
 
@@ -94,11 +95,11 @@
 
   const showCounts = (errors, warnings, notes) => ns.counts.fillChips($("counts"), { errors, warnings, notes }, { bold: true });
 
-  // The report with its counts and save link; returns the counts, of
+  // The report with its counts and save link; resolves to the counts, of
   // every finding, and the file lines the report links to.
-  function showReport(result, stem) {
+  async function showReport(result, stem) {
     const decode = ns.decoding.decoderFor(result.report.encoding);
-    const linkedLines = reportWindow.show(result.report, result.findings, decode);
+    const linkedLines = await reportWindow.show(result.report, result.findings, decode);
     state.lastReport = { report: result.report, decode };
     const { errors, warnings, notes } = result.counts;
     showCounts(errors, warnings, notes);
@@ -109,7 +110,7 @@
       `findings, too many to show each: the page marks, links and explains the first ${listed.toLocaleString("en")} ` +
       "(the errors and warnings in report order, then the notes) and shows the rest of the report as plain lines. " +
       "animal-lint lists every one with its lines.";
-    ns.reportActions.offerReport($("save-report"), result.report, stem);
+    await ns.reportActions.offerReport($("save-report"), result.report, stem);
     return { ...result.counts, linkedLines };
   }
 
@@ -154,18 +155,18 @@
   }
 
   // The check of the animal file's bytes as they are now, the very bytes
-  // that "Save animal file" then offers.
+  // that "Save animal file" then offers; it runs in the checker's worker.
   function checkAnimal() {
     const { animal, description } = state;
     ns.reportActions.offerDownload($("save-animal"), animal.bytes, animal.name);
     return state.checker.check(animal.bytes, description ? description.bytes : null);
   }
 
-  const checkAndShow = (options) => showResult(checkAnimal(), options);
+  const checkAndShow = async (options) => showResult(await checkAnimal(), options);
 
   // Shows a check of the animal file: a new file is opened in the editor
   // too, an edited one is left as the user has it.
-  function showResult(result, { opened, unused }) {
+  async function showResult(result, { opened, unused }) {
     const { animal, description } = state;
     const started = performance.now();
     // A new file's report is read from its start; a re-check stays where the
@@ -174,8 +175,8 @@
       $("report").scrollTop = 0;
       notice.hide();
     }
-    const shown = showReport(result, ns.pairing.stemOf(animal.name));
-    ns.exhibitView.show($("exhibit-view"), state.checker.exhibit(), animal.name);
+    const shown = await showReport(result, ns.pairing.stemOf(animal.name));
+    ns.exhibitView.show($("exhibit-view"), result.exhibit, animal.name);
     if (opened) view.open(animal.file, shown.linkedLines);
     else view.showMarks(shown.linkedLines);
     const noted = findingLinks.update(result, animal.file, ns.decoding.decoderFor(animal.file.encoding),
@@ -213,13 +214,12 @@
     document.body.dataset.checks = String(state.checks);
   }
 
-  // The edited file's bytes, checked; a character the encoding cannot
-  // hold (one an input method put there) stops it, and Save with it.
-  function checkEdited(unused = []) {
+  // The edited file's bytes, from the editor's lines; false when a
+  // character the encoding cannot hold (one an input method put there)
+  // stops them, and Save with them.
+  function takeEdits() {
     state.pause = null;
     const { animal } = state;
-    if (!animal) return;
-    const started = performance.now();
     view.sync();
     const refused = ns.editedFile.firstRefused(animal.file);
     if (refused) {
@@ -228,20 +228,40 @@
       editorMessage("unwritable", `Line ${refused.line} holds ${held}: take it out to check and save the file.`);
       setStatus([said`Not checked: line ${refused.line} of ${name(animal.name)} holds ${held}. `,
                  "The report is of the file before that."]);
-      return;
+      return false;
     }
     editorMessage("unwritable", "");
     animal.bytes = ns.editedFile.bytesOf(animal.file);
-    checkAndShow({ opened: false, unused });
+    return true;
+  }
+
+  // The edited file's bytes, checked.
+  async function checkEdited(unused = []) {
+    state.pause = null;
+    if (!state.animal) return;
+    const started = performance.now();
+    if (!takeEdits()) return;
+    await checkAndShow({ opened: false, unused });
     timings.recheckMs = performance.now() - started;
   }
 
   // The keys typed in the last pause are part of the file before it is
-  // saved, left or replaced.
+  // left or replaced: checked now, within the step that replaces it.
   function flushTyping() {
+    if (state.pause === null) return Promise.resolve();
+    clearTimeout(state.pause);
+    return checkEdited();
+  }
+
+  // The same where nothing may wait (leaving the page, following the save
+  // link): the bytes at once, offered to save, and their check after.
+  function takeTyping() {
     if (state.pause === null) return;
     clearTimeout(state.pause);
-    checkEdited();
+    if (!takeEdits()) return;
+    ns.reportActions.offerDownload($("save-animal"), state.animal.bytes, state.animal.name);
+    showFileName(state.animal);
+    enqueue(() => checkAndShow({ opened: false }));
   }
 
   // Edits not saved go only when the user says so; those of a file in the
@@ -261,7 +281,7 @@
       setStatus(error.parts ?? error.message);
       return;
     }
-    flushTyping();
+    await flushTyping();
     if (!mayDropPack()) return;
     const { entries, unused, unpairable } = await ns.pack.checkPack(found, state.checker.check);
     state.pack = entries;
@@ -280,8 +300,8 @@
     document.body.dataset.packs = String(Number(document.body.dataset.packs ?? 0) + 1);
   }
 
-  function openEntry(index) {
-    flushTyping();
+  async function openEntry(index) {
+    await flushTyping();
     const entry = state.pack[index];
     if (entry.tooBig) return tooBig(entry.files.description && ns.fileInput.tooBig(entry.files.description)
       ? entry.files.description : entry.files.animal);
@@ -295,7 +315,7 @@
     $("clear-description").hidden = state.description === null;
     ns.packView.markCurrent($("pack-list"), index);
     clearEditorMessages();
-    checkAndShow({ opened: true });
+    await checkAndShow({ opened: true });
   }
 
   const namesOf = (files) => listOf(files.map((f) => f.name));
@@ -319,7 +339,7 @@
   // the file open before is that file's, and goes with it, as do its edits
   // if they may.
   async function chooseAnimal(choice) {
-    flushTyping();
+    await flushTyping();
     if (!mayReplace()) return;
     const waiting = state.animal === null && state.description !== null;
     state.current = null;
@@ -336,7 +356,7 @@
       clearEditorMessages();
       clearTimeout(state.pause);
       state.pause = null;
-      checkAndShow({ opened: true, unused: choice.unused });
+      await checkAndShow({ opened: true, unused: choice.unused });
     } else {
       waitForAnimal(choice.unused);
     }
@@ -349,7 +369,7 @@
     if (!state.animal) return waitForAnimal(choice.unused);
     clearTimeout(state.pause);
     state.pause = null;
-    checkEdited(choice.unused);
+    await checkEdited(choice.unused);
   }
 
   async function takeDescription(file) {
@@ -399,7 +419,7 @@
       return;
     }
     if (!ns.fixes.applyFix(view.editor, fix)) {
-      flushTyping();
+      takeTyping();
       tell(box, `Line ${fix.line} has changed since the last check, so this fix was not made. The line is checked ` +
                 "again: look at its fixes afresh.", "refused", { over: true });
       return;
@@ -410,7 +430,7 @@
     enqueue(checkEdited);
   }
 
-  let queue = ns.checker.loadChecker().then((loaded) => {
+  let queue = ns.checkerClient.start($("checker-worker").textContent).then((loaded) => {
     state.checker = loaded;
     state.names = ns.idNames.create($("file-view"), state.checker.names, view.holdsWhole);
     timings.readyMs = performance.now();
@@ -466,7 +486,7 @@
 
   // Nothing is kept anywhere, so leaving with edits not saved loses them.
   window.addEventListener("beforeunload", (event) => {
-    flushTyping();
+    takeTyping();
     if (!anyEdited()) return;
     event.preventDefault();
     event.returnValue = "";
@@ -508,7 +528,7 @@
   // way; a download it cannot see the end of, so it asks on leaving until
   // the user says the file is kept.
   $("save-animal").addEventListener("click", (event) => {
-    flushTyping();
+    takeTyping();
     const link = $("save-animal");
     const { animal } = state;
     if (!animal || !link.hasAttribute("href")) { event.preventDefault(); return; }
@@ -533,7 +553,9 @@
     tell(box, said`${name(keptAs)} is kept.`, "done");
   });
 
-  $("save-report").addEventListener("click", () => {
+  $("save-report").addEventListener("click", (event) => {
+    // A large report's first click is held back until its blob is made.
+    if (event.defaultPrevented) return;
     tell($("save-report"), said`The report was handed to the browser as ${name($("save-report").download)}, for its downloads.`);
   });
 
@@ -548,7 +570,7 @@
                 "Save report saves it whole.");
       return;
     }
-    const copied = await ns.reportActions.copyText(document, decode(report.bytes()));
+    const copied = await ns.reportActions.copyText(document, decode(await report.bytes()));
     tell($("copy-report"), copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.",
          copied ? "done" : "refused");
   });

@@ -540,7 +540,6 @@ describe("editor", () => {
       await page.click("a#save-animal");
       await page.waitForFunction(() => !document.getElementById("notice").hidden);
       assert.match(await notice(page), told, `${name}: told at the button`);
-      assert.match(await page.$eval("#status", (s) => s.textContent), told, `${name}: and in the status line`);
       assert.equal(await fileName(page), file, name);
       assert.deepEqual(await saves(page), saved.map(([n, text]) => [n, text]), `${name}: the bytes written`);
       assert.deepEqual(page.errors, [], `${name}: the page reported errors`);

@@ -339,7 +339,7 @@ describe("findings", () => {
     assert.match(await noticeText(page), refused);
     assert.equal(await atPoint(page, point), "notice");
     // Checked at once, and still told well after the pause a check waits for.
-    assert.equal(await checks(page), checked + 1, "checked again at once");
+    await page.waitForFunction((n) => Number(document.body.dataset.checks) === n + 1, {}, checked);
     await new Promise((resolve) => setTimeout(resolve, 600));
     assert.match(await noticeText(page), refused, "still in sight");
     assert.equal(await checks(page), checked + 1, "and no other check came to replace it");

@@ -353,6 +353,55 @@ describe("large files", () => {
     }
   });
 
+  it("takes a key at once while a 20 MB file is checked again (the main thread's longest task measured, printed)", async (t) => {
+    // 20 MB of empty lines, whose check takes longest of the files of that size here.
+    const bytes = Buffer.alloc(20e6, 10);
+    const own = await launchBrowser();
+    try {
+      const page = await own.open();
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch("recheck.uca", bytes)));
+      await page.focus("#editor");
+      await press(page, "Control", "End");
+      // The browser's long-task timing, from here to the end of the re-check.
+      await page.evaluate(() => {
+        window.longTasks = [];
+        new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
+          .observe({ type: "longtask" });
+      });
+      // The pause a key waits before its check: as long as the last check took, within bounds.
+      const pauseMs = await page.evaluate(() => Math.min(2000, Math.max(150, AnimalCheck.timings.checkMs)));
+      const checks = await page.$eval("body", (body) => Number(body.dataset.checks));
+      await page.keyboard.type("x");
+      // A second key once the check of the first has begun: each is checked.
+      await new Promise((resolve) => setTimeout(resolve, pauseMs + 60));
+      const started = Date.now();
+      await page.keyboard.type("y");
+      const keyMs = Date.now() - started;
+      await page.waitForFunction((n) => Number(document.body.dataset.checks) >= n + 2, {}, checks);
+      const longest = await page.evaluate(() => Math.max(0, ...window.longTasks));
+      const { recheckMs, checkMs } = await page.evaluate(() => AnimalCheck.timings);
+      const text = `a re-check of a 20 MB file (check ${checkMs.toFixed(0)} ms, all of it ${recheckMs.toFixed(0)} ms): ` +
+        `a key during it taken in ${keyMs} ms; the main thread's longest task ${longest.toFixed(0)} ms`;
+      measurements.push(text);
+      t.diagnostic(text);
+      assert.ok((await savedAnimal(page)).bytes.subarray(-2).equals(Buffer.from("xy")), "both keys at the end");
+      // A file of one line of 1 MiB, its CR line ends no line ends to the
+      // checker, dense with notes: the longest task as it is opened.
+      await page.evaluate(() => { window.longTasks = []; });
+      const crOnly = Buffer.from("cFamly = 5300\r".repeat(Math.ceil((1 << 20) / 14)));
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch("cr-only.uca", crOnly)));
+      const crLongest = await page.evaluate(() => Math.max(0, ...window.longTasks));
+      const crTimes = await page.evaluate(() => AnimalCheck.timings);
+      const crText = `a CR-only file of 1 MiB, one line of notes: check ${crTimes.checkMs.toFixed(0)} ms, showing it ` +
+        `${crTimes.showMs.toFixed(0)} ms; the main thread's longest task ${crLongest.toFixed(0)} ms`;
+      measurements.push(crText);
+      t.diagnostic(crText);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await own.close();
+    }
+  });
+
   it("takes a paste of 10 MB, and keys after it, quickly (measured, not asserted)", async (t) => {
     const own = await launchBrowser();
     try {

@@ -122,15 +122,20 @@ export async function dropFiles(page, files, { target = "#drop-zone", at = { x: 
 }
 
 // Makes a save link's blob: one that makes it only when followed (a large
-// report) is followed once, the download itself held back.
+// report) is followed once, and the download it then starts held back.
 export function readySaveLink(page, selector = "a#save-report") {
-  return page.$eval(selector, (link) => {
-    if (link.href.startsWith("blob:")) return;
+  return page.$eval(selector, (link) => new Promise((resolve) => {
+    if (link.href.startsWith("blob:")) return resolve();
     const holdBack = (event) => event.preventDefault();
     window.addEventListener("click", holdBack);
     link.click();
-    window.removeEventListener("click", holdBack);
-  });
+    const made = () => {
+      if (!link.href.startsWith("blob:")) return setTimeout(made, 20);
+      window.removeEventListener("click", holdBack);
+      return resolve();
+    };
+    made();
+  }));
 }
 
 // The bytes behind a save link (a#save-report unless told), and the name it saves under.
