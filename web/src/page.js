@@ -117,7 +117,8 @@
   // The page cannot see whether the browser saved a download, only that it
   // was handed over: so it says under which name, and claims no more.
   function showFileName(animal) {
-    const handed = animal.handed && sameBytes(animal.handed.bytes, animal.bytes) && isEdited();
+    // The very bytes handed over (each edit makes new ones; a file of 64 MiB is not compared again).
+    const handed = animal.handed?.bytes === animal.bytes && isEdited();
     const shown = handed ? said` (downloaded as ${name(animal.handed.name)}, not known to be kept)`
       : isEdited() ? [" (edited, not saved)"]
       : animal.savedAs ? said` (saved as ${name(animal.savedAs)})` : [];
