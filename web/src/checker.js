@@ -1,5 +1,8 @@
 // The checker module: loads the core (WebAssembly, embedded in the page) and
 // runs one whole check on the bytes of an animal file and a description.
+// The page runs it in a worker of its own (check_worker.js), and reads what
+// it found through checker_client.js; the findings are made from what the
+// worker hands over by the same code here.
 (function (ns) {
   "use strict";
 
@@ -40,20 +43,27 @@
     get suggestion() { return this.texts.subarray(this.at[2], this.at[2] + this.at[3]); }
   }
 
-  function readFindings(heap, words, catalogue) {
-    const rows = new Uint32Array(heap.buffer, words[2], words[3] * kFindingWords);
-    const lines = new Int32Array(heap.buffer, words[4], words[5]);
-    // One copy of the texts and of the rows; each finding keeps where its texts are.
-    const texts = heap.slice(words[6], words[6] + words[7]);
-    const kept = rows.slice();
+  // The findings of a check copied out of the module's memory as it leaves
+  // them: rows (kFindingWords words a finding), lines and texts, plain
+  // arrays that a worker hands over as they are (check_worker.js).
+  function readRaw(heap, words) {
+    return {
+      rows: new Uint32Array(heap.buffer, words[2], words[3] * kFindingWords).slice(),
+      lines: new Int32Array(heap.buffer, words[4], words[5]).slice(),
+      texts: heap.slice(words[6], words[6] + words[7]),
+    };
+  }
+
+  // The findings of raw (see readRaw); each keeps where its texts are.
+  function findingsOf({ rows, lines, texts }, catalogue) {
     const findings = [];
-    for (let i = 0, w = 0; i < words[3]; i += 1, w += kFindingWords) {
-      const firstLine = kept[w + 3];
-      const lineCount = kept[w + 4];
+    for (let w = 0; w < rows.length; w += kFindingWords) {
+      const firstLine = rows[w + 3];
+      const lineCount = rows[w + 4];
       findings.push(new Finding(
-        catalogue[kept[w]], kept[w + 1], kept[w + 2],
+        catalogue[rows[w]], rows[w + 1], rows[w + 2],
         lineCount === 1 ? [lines[firstLine]] : Array.from(lines.subarray(firstLine, firstLine + lineCount)),
-        texts, kept.subarray(w + 5, w + 9)));
+        texts, rows.subarray(w + 5, w + 9)));
     }
     return findings;
   }
@@ -102,9 +112,12 @@
   const kBlobLines = 100000;
 
   // Resolves to { check(animalBytes, descriptionBytesOrNull), catalogue,
-  // names, exhibit() } once the module is compiled; createModule is the
-  // emscripten factory. names: { terrains: [name], objects: [[id, name, category,
-  // habitat id or 0]] }, the catalogue of terrains and objects.
+  // names, exhibit() } once the module is compiled, in the thread that calls
+  // it (the page's worker, or Node in the tests); createModule is the
+  // emscripten factory. names: { terrains: [name], objects: [[id, name,
+  // category, habitat id or 0]] }, the catalogue of terrains and objects.
+  // checkRaw is check with the findings as readRaw leaves them, and
+  // readLines(from, to) reads lines of the last check's report.
   async function loadChecker(createModule = globalThis.createCheckerModule) {
     const module = await createModule();
     const catalogue = readJson(module, module._pageCatalogue());
@@ -150,18 +163,24 @@
       },
     };
 
-    function check(animal, description) {
+    function checkRaw(animal, description) {
       const started = performance.now();
       const resultPointer = runCheck(animal, description);
       const checkMs = performance.now() - started;
       const heap = module.HEAPU8;
       const words = new Uint32Array(heap.buffer, resultPointer, kResultWords);
-      const findings = readFindings(heap, words, catalogue);
+      const raw = readRaw(heap, words);
       const counts = { errors: words[9], warnings: words[10], notes: words[11] };
       const report = new Report(own, { files: { animal, description }, generation }, words[0], words[1] !== 0);
-      return { report, findings, counts, marks: marksOf(findings), failed: words[8] !== 0, checkMs };
+      return { report, raw, counts, failed: words[8] !== 0, checkMs };
     }
-    return { check, catalogue, names, exhibit: () => readExhibit(module) };
+
+    function check(animal, description) {
+      const { raw, ...result } = checkRaw(animal, description);
+      const findings = findingsOf(raw, catalogue);
+      return { ...result, findings, marks: marksOf(findings) };
+    }
+    return { check, checkRaw, readLines: own.readLines, catalogue, names, exhibit: () => readExhibit(module) };
   }
 
   // ---- The exhibit the summary describes (PageExhibit in page_check.h) ----
@@ -210,5 +229,5 @@
     };
   }
 
-  ns.checker = { loadChecker, marksOf };
+  ns.checker = { loadChecker, findingsOf, marksOf, kBlobLines };
 })((globalThis.AnimalCheck ??= {}));

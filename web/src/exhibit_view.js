@@ -43,8 +43,16 @@
     "Asphalt": { fill: "#4a4d52", ink: light, pattern: "speckle" },
     "Trampled": { fill: "#b99b78", ink: dark, pattern: "dashes" },
   };
-  const kUnknownLook = { fill: "#c77dba", ink: dark, pattern: "query" };
-  const lookOf = (name) => kLooks[name] ?? kUnknownLook;
+  // A terrain id the catalogue does not know is listed as "?": each such
+  // entry of the terrain line gets a look of its own (it may be another id),
+  // all with the question mark.
+  const kUnknownName = "?";
+  const kUnknownLooks = [
+    { fill: "#c77dba", ink: dark, pattern: "query" },
+    { fill: "#e0884f", ink: dark, pattern: "query" },
+    { fill: "#4fb0a8", ink: dark, pattern: "query" },
+    { fill: "#8f86d9", ink: dark, pattern: "query" },
+  ];
   const isWater = (name) => name === "Fresh Water" || name === "Salt Water" || name === "Waterfall";
 
   // The strokes of each pattern in a tile of 8 units.
@@ -103,9 +111,23 @@
     return kinds;
   }
 
+  // Each terrain of the plan with the key of its look and what the legend
+  // calls it: a known terrain by its name (a name listed twice is one
+  // terrain), each unknown one apart, as an unknown id.
+  function terrainEntries(plan) {
+    const unknown = plan.terrains.filter((t) => t.name === kUnknownName).length;
+    let seen = 0;
+    return plan.terrains.map((t) => {
+      if (t.name !== kUnknownName) return { ...t, key: `name:${t.name}`, label: t.name, look: kLooks[t.name] ?? kUnknownLooks[0] };
+      seen += 1;
+      const label = unknown === 1 ? "? (an unknown terrain id)" : `?${seen} (an unknown terrain id)`;
+      return { ...t, key: `unknown:${seen}`, label, look: kUnknownLooks[(seen - 1) % kUnknownLooks.length], unknown: true };
+    });
+  }
+
   // The sentences of the text alternative, with the summary's figures.
   function describe(plan) {
-    const terrains = plan.terrains.map((t) => `${t.squares} ${t.name}`).join(", ");
+    const terrains = terrainEntries(plan).map((t) => `${t.squares} ${t.label}`).join(", ");
     const parts = [`An exhibit for ${plan.animals} of this animal: ${plan.squares} squares of ${terrains}.`];
     parts.push(plan.plants.form === "none" ? "No foliage." : `Plants: ${plantLine(plan.plants)}.`);
     const rocks = rockKinds(plan.rocks);
@@ -197,13 +219,13 @@
     return [...spread(first), ...spread(second)].slice(0, Math.max(0, count));
   }
 
-  function patternDefs(plan, defs) {
+  // The pattern of each look, by the key of its terrain entry.
+  function patternDefs(entries, defs) {
     const ids = new Map();
-    for (const { name } of plan.terrains) {
-      if (ids.has(name)) continue;
-      const look = lookOf(name);
+    for (const { key, look } of entries) {
+      if (ids.has(key)) continue;
       const id = `exhibit-pattern-${ids.size}`;
-      ids.set(name, id);
+      ids.set(key, id);
       const pattern = element("pattern", { id, width: 8, height: 8, patternUnits: "userSpaceOnUse" });
       pattern.append(element("rect", { width: 8, height: 8, fill: look.fill }));
       for (const [shape, attributes] of kPatternShapes[look.pattern]) {
@@ -222,10 +244,11 @@
     return group;
   }
 
-  function rockShape(x, y, w) {
-    const r = w * 0.38;
+  // A rock at its centre x, y, w wide (and h high, by default as wide).
+  function rockShape(x, y, w, h = w) {
+    const [rx, ry] = [w * 0.38, h * 0.38];
     const corners = [[-1, 0.45], [-0.7, -0.35], [-0.1, -0.7], [0.65, -0.45], [1, 0.2], [0.6, 0.6], [-0.5, 0.65]];
-    const points = corners.map(([dx, dy]) => `${(x + dx * r).toFixed(1)},${(y + dy * r).toFixed(1)}`);
+    const points = corners.map(([dx, dy]) => `${(x + dx * rx).toFixed(1)},${(y + dy * ry).toFixed(1)}`);
     return element("polygon", { class: "exhibit-rock", points: points.join(" ") });
   }
 
@@ -256,13 +279,58 @@
   }
 
   // A rock takes footprint quarter squares: small ones share a square,
-  // one larger than a square spreads over several.
+  // one larger than a square is drawn once over a block of squares (where
+  // a cell stands for several squares, once in each cell it takes).
   function markRocks(group, grid, free, { count, footprint }) {
     const quarters = Math.max(1, footprint);
-    if (quarters > 4) return markCells(group, rockShape, grid, free, count * Math.ceil(quarters / 4), () => 1);
+    const squares = Math.ceil(quarters / 4);
+    if (quarters > 4 && grid.scale > 1) return markCells(group, rockShape, grid, free, count * squares, () => 1);
+    if (quarters > 4) return markLargeRocks(group, grid, free, Math.max(0, count), squares);
     const perSquare = Math.floor(4 / quarters);
     return markCells(group, rockShape, grid, free, Math.ceil(count / perSquare),
                      (i) => Math.max(1, Math.min(perSquare, count - i * perSquare)));
+  }
+
+  // The shape of a rock of squares: as near a square as they allow, two
+  // side by side, four in two rows, six in two rows of three.
+  function blockOf(squares) {
+    const columns = Math.ceil(Math.sqrt(squares));
+    return { columns, rows: Math.ceil(squares / columns) };
+  }
+
+  // The cells of a block of squares cells whose top left cell is corner, in
+  // reading order, or null when one of them is not free or off the grid.
+  function blockAt(grid, taken, corner, squares) {
+    const { columns } = blockOf(squares);
+    if ((corner % grid.columns) + columns > grid.columns) return null;
+    const cells = [];
+    for (let i = 0; i < squares; i += 1) {
+      const cell = corner + Math.floor(i / columns) * grid.columns + (i % columns);
+      if (cell >= grid.owner.length || !taken.has(cell)) return null;
+      cells.push(cell);
+    }
+    return cells;
+  }
+
+  // Each rock one shape over a block of free cells, found in the order of
+  // free (spread), which loses those cells. False when not all found room.
+  function markLargeRocks(group, grid, free, count, squares) {
+    const open = new Set(free);
+    let placed = 0;
+    for (const corner of free) {
+      if (placed === count) break;
+      const cells = open.has(corner) ? blockAt(grid, open, corner, squares) : null;
+      if (!cells) continue;
+      for (const cell of cells) open.delete(cell);
+      const { columns, rows } = blockOf(squares);
+      const { x, y } = cellAt(grid, corner);
+      const [width, height] = [columns * grid.size, rows * grid.size];
+      group.append(rockShape(x + width / 2, y + height / 2, width * 0.95, height * 1.1));
+      placed += 1;
+    }
+    const left = free.filter((cell) => open.has(cell));
+    free.splice(0, free.length, ...left);
+    return placed === count;
   }
 
   // A legend row: a swatch, then the figure and the name, the name on a
@@ -306,16 +374,17 @@
   }
 
   // Each terrain's cells in a group of its own, in the order of the plan.
-  function drawTerrains(svg, plan, grid, ids) {
+  function drawTerrains(svg, entries, grid, ids) {
     const cells = element("g", { class: "exhibit-cells" });
     const unlisted = element("g", { "data-unlisted": "" });
-    const groups = plan.terrains.map((t) => element("g", { "data-terrain": t.name, "data-squares": t.squares }));
+    const groups = entries.map((t) => element("g", { "data-terrain": t.name, "data-squares": t.squares,
+                                                      ...(t.unknown ? { "data-unknown": "" } : {}) }));
     grid.owner.forEach((owner, cell) => {
       const square = { ...cellAt(grid, cell), width: grid.size, height: grid.size };
       if (owner < 0) {
         unlisted.append(element("rect", { ...square, class: "exhibit-unlisted" }));
       } else {
-        const fill = `url(#${ids.get(plan.terrains[owner].name)})`;
+        const fill = `url(#${ids.get(entries[owner].key)})`;
         groups[owner].append(element("rect", { ...square, fill, class: "exhibit-cell" }));
       }
     });
@@ -357,7 +426,7 @@
   // The legend below the grid, with the summary's figures, and a note for
   // each thing the summary asks for that the squares cannot hold; returns
   // where it ends.
-  function drawLegend(svg, plan, grid, ids, { allFit, raisedFit }) {
+  function drawLegend(svg, plan, entries, grid, ids, { allFit, raisedFit }) {
     const legend = element("g", { class: "exhibit-legend" });
     let y = kMargin + grid.rows * grid.size + 10;
     const note = (text) => {
@@ -367,9 +436,9 @@
       }
     };
     if (grid.scale > 1) note(`Each cell stands for ${grid.scale} squares.`);
-    for (const t of plan.terrains) {
-      const swatch = swatchAt(y, { fill: `url(#${ids.get(t.name)})`, class: "exhibit-cell" });
-      y = legendRow(legend, y, swatch, String(t.squares), t.name);
+    for (const t of entries) {
+      const swatch = swatchAt(y, { fill: `url(#${ids.get(t.key)})`, class: "exhibit-cell" });
+      y = legendRow(legend, y, swatch, String(t.squares), t.label);
     }
     const listed = plan.terrains.reduce((sum, t) => sum + Math.max(0, t.squares), 0);
     if (listed < plan.squares) {
@@ -384,6 +453,10 @@
     }
     if (plan.elevated !== null) {
       y = legendRow(legend, y, raisedFrame(kMargin, y + 1, 18), String(plan.elevated), "nonadjacent squares elevated");
+    }
+    if (entries.some((t) => t.unknown)) {
+      note("? is a terrain id the catalogue does not know: the editor names each one \u201cunknown terrain id\u201d " +
+           "beside its line.");
     }
     if (listed > plan.squares) {
       note(`The terrains take ${listed} squares, more than the ${plan.squares} of the exhibit; ` +
@@ -410,10 +483,11 @@
     desc.textContent = describe(plan);
     const defs = element("defs");
     svg.append(defs, element("rect", { class: "exhibit-back", width: kWidth, height: "100%" }));
-    const ids = patternDefs(plan, defs);
+    const entries = terrainEntries(plan);
+    const ids = patternDefs(entries, defs);
     const grid = layOut(plan);
-    drawTerrains(svg, plan, grid, ids);
-    const end = drawLegend(svg, plan, grid, ids, drawMarks(svg, plan, grid));
+    drawTerrains(svg, entries, grid, ids);
+    const end = drawLegend(svg, plan, entries, grid, ids, drawMarks(svg, plan, grid));
     svg.setAttribute("viewBox", `0 0 ${kWidth} ${end + kMargin - 4}`);
     return svg;
   }

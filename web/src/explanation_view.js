@@ -16,10 +16,13 @@
     return made;
   }
 
-  // A fix's button and what it does to its line.
+  // A fix's button and what it does to its line, the characters that show
+  // nothing or reorder text shown as the report shows them (the fix's texts
+  // are the editor's, which holds stand-ins for them).
   function fixControl(document, fix, index, fixIndex) {
     const item = element(document, "div", "fix");
-    const button = element(document, "button", "button fix-button", fix.label);
+    const button = element(document, "button", "button fix-button");
+    ns.visibleText.appendVisible(button, ns.textCodec.realText(fix.label));
     button.type = "button";
     button.dataset.fix = fix.kind;
     button.dataset.index = String(index);
@@ -28,13 +31,13 @@
     const preview = element(document, "span", "fix-preview");
     preview.append(`line ${fix.line}: `);
     const before = element(document, "del");
-    ns.visibleText.appendVisible(before, fix.expect);
+    ns.visibleText.appendVisible(before, ns.textCodec.realText(fix.expect));
     preview.append(before, " \u2192 ");
     if (fix.remove) {
       preview.append(element(document, "em", "", "removed"));
     } else {
       const after = element(document, "ins");
-      ns.visibleText.appendVisible(after, fix.after);
+      ns.visibleText.appendVisible(after, ns.textCodec.realText(fix.after));
       preview.append(after);
     }
     item.append(button, preview);
@@ -60,11 +63,31 @@
     return list;
   }
 
+  // The notes on the finding's lines, each named with its line (a link to
+  // it) and message, and offering its fixes.
+  function noteControls(document, notes) {
+    return notes.map((note) => {
+      const item = element(document, "div", "explanation-note");
+      item.dataset.relatedNote = String(note.index);
+      const said = element(document, "p", "explanation-note-text");
+      const line = element(document, "button", "link-button", `line ${note.finding.lines[0]}`);
+      line.type = "button";
+      line.dataset.showLines = String(note.index);
+      const text = element(document, "span", "explanation-note-message");
+      ns.visibleText.appendVisible(text, note.message);
+      said.append("The note on ", line, " tells what the checker read there: ", text);
+      item.append(said);
+      if (note.fixes.length > 0) item.append(fixControls(document, note.fixes, note.index));
+      return item;
+    });
+  }
+
   // shown: { index, finding, entry (the catalogue's), message, suggestion
-  // (texts), fixes }. Opens the panel on it.
+  // (texts), fixes, notes (those on its lines, as shown is) }. Opens the
+  // panel on it.
   function show(panel, shown) {
     const document = panel.ownerDocument;
-    const { index, finding, entry, message, suggestion, fixes } = shown;
+    const { index, finding, entry, message, suggestion, fixes, notes = [] } = shown;
     panel.dataset.code = finding.code;
     panel.dataset.index = String(index);
     delete panel.dataset.state;
@@ -117,10 +140,14 @@
     const nothing = element(document, "p", "explanation-none",
                             "The checker's catalogue has no explanation for this finding yet.");
     nothing.hidden = kHeadings.some(([field]) => entry[field] !== "") || !example.hidden;
-    const mend = fixes.length > 0 ? fixControls(document, fixes, index) : element(document, "p", "explanation-nofix",
-      "The page has no fix for this one: the mend needs a choice only you can make.");
-    // The fix first: it is what most come for, and the texts can be long.
-    panel.replaceChildren(head, title, said, where, mend, texts, example, nothing);
+    const noted = noteControls(document, notes);
+    const noteFixes = notes.some((note) => note.fixes.length > 0);
+    const mend = fixes.length > 0 ? fixControls(document, fixes, index)
+      : noteFixes ? "" : element(document, "p", "explanation-nofix",
+                                 "The page has no fix for this one: the mend needs a choice only you can make.");
+    // The fix first: it is what most come for, and the texts can be long;
+    // a note on its lines before that, as it is most likely the cause.
+    panel.replaceChildren(head, title, said, where, ...noted, mend, texts, example, nothing);
     panel.hidden = false;
   }
 

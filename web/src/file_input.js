@@ -8,7 +8,9 @@
 // files that are neither animal file nor description give { refused }.
 // Several animal files at once, or a folder, are a pack instead: onChoice
 // gets { pack, since }, pack a promise of every file found ({ file, path }),
-// since the time of the drop.
+// since the time of the drop. A drop's choice has at, its point in the
+// window, and an animal file dropped has animalHandle, a promise of its file
+// system handle (or null).
 (function (ns) {
   "use strict";
 
@@ -65,10 +67,11 @@
     return into;
   }
 
-  // The same through a file system handle, under path.
+  // The same through a file system handle, under path; each file keeps its
+  // handle, through which it can be saved in place.
   async function filesInHandle(handle, path, into) {
     if (handle.kind === "file") {
-      into.push({ file: await handle.getFile(), path });
+      into.push({ file: await handle.getFile(), path, handle });
       return into;
     }
     for await (const child of handle.values()) await filesInHandle(child, `${path}/${child.name}`, into);
@@ -107,6 +110,16 @@
     })();
   }
 
+  // The handle of one dropped file (file, of files), where the browser gives
+  // handles: asked for while the drop event lasts, it resolves to null
+  // where there is none.
+  function handleOf(transfer, files, file) {
+    const items = Array.from(transfer.items ?? []).filter((item) => item.kind === "file");
+    const item = items.length === files.length ? items[Array.from(files).indexOf(file)] : null;
+    if (!item?.getAsFileSystemHandle) return Promise.resolve(null);
+    return item.getAsFileSystemHandle().then((handle) => (handle?.kind === "file" ? handle : null), () => null);
+  }
+
   // Loose files as a pack's: a path only where the browser gives one.
   const looseFiles = (files) => Array.from(files, (file) => ({ file, path: file.webkitRelativePath || file.name }));
 
@@ -122,7 +135,9 @@
     return animal ? { animal, description, unused } : { description, unused };
   }
 
-  function watch({ animalInput, descriptionInput, clearButton, dropZone }, onChoice) {
+  // textArea: where text (not files) dragged in is the browser's to drop,
+  // as typed text is.
+  function watch({ animalInput, descriptionInput, clearButton, dropZone, textArea }, onChoice) {
     const inputs = { animalInput, descriptionInput };
     animalInput.addEventListener("change", () => {
       const files = animalInput.files;
@@ -161,20 +176,26 @@
       depth = Math.max(0, depth - 1);
       if (depth === 0) dropZone.classList.remove("dragging");
     });
+    const textDrop = (event) => !carriesFiles(event) && textArea?.contains(event.target);
     doc.addEventListener("dragover", (event) => {
+      if (textDrop(event)) return;
       event.preventDefault();
       if (event.dataTransfer) event.dataTransfer.dropEffect = "copy";
     });
     doc.addEventListener("drop", (event) => {
+      if (textDrop(event)) return;
       event.preventDefault();
       depth = 0;
       dropZone.classList.remove("dragging");
       const since = performance.now();
       const files = event.dataTransfer?.files ?? [];
       const pack = event.dataTransfer ? packOf(event.dataTransfer, files) : null;
-      if (pack) { onChoice({ pack, since }); return; }
+      const at = { x: event.clientX, y: event.clientY };
+      if (pack) { onChoice({ pack, since, at }); return; }
       if (files.length === 0) return;
-      onChoice(choiceOf(files, inputs));
+      const choice = choiceOf(files, inputs);
+      if (choice.animal) choice.animalHandle = handleOf(event.dataTransfer, files, choice.animal);
+      onChoice({ ...choice, at });
     });
   }
 

@@ -23,6 +23,8 @@
 
   const kWhole = 2000;       // a file of up to this many lines is held whole
   const kWindow = 1000;      // else this many lines around what is in sight
+  const kHeld = 3000;        // or up to this many, to hold a selection whole
+  const kSelected = 2000;    // the most lines a selection by the keys takes in a file held a window at a time
   const kMargin = 250;       // and put in again when the view comes this near its edge
   const kLongLine = 10000;   // a file with a longer line is shown, its long lines cut, not edited
   const kBigPaste = 100000;  // a paste this long goes to the file, not through the text area
@@ -33,7 +35,7 @@
   const inserting = new Set(["insertText", "insertFromPaste", "insertFromDrop", "insertReplacementText", "insertFromYank"]);
   // What may bring back lines that were removed, with their bytes.
   const restoringTypes = new Set(["insertFromPaste", "insertFromDrop", "insertFromYank", "insertFromPasteAsQuotation"]);
-  const moving = new Set(["ArrowUp", "ArrowDown", "PageUp", "PageDown"]);
+  const moving = new Set(["ArrowUp", "ArrowDown"]);
 
   function band(document, number, kind) {
     const mark = document.createElement("div");
@@ -45,9 +47,9 @@
 
   // "1\n2\n…" for rows first + 1 to last, the row after a last line break
   // left unnumbered (it is no line of the file, and the note counts none);
-  // the marked numbers and the current one in elements of their own, so
-  // that their band goes on under the gutter.
-  function fillNumbers(column, first, last, numbered, markedLines, current) {
+  // the marked numbers (\u25B2 a warning, \u25CF a note) and the current one
+  // in elements of their own, so that their band goes on under the gutter.
+  function fillNumbers(column, first, last, numbered, { warned, noted }, current) {
     column.replaceChildren();
     let plain = [];
     const flush = (end) => {
@@ -56,15 +58,28 @@
     };
     for (let number = first + 1; number <= last; number += 1) {
       const label = number <= numbered ? String(number) : "";
-      const isMarked = markedLines.has(number) && number <= numbered;
-      if (!isMarked && number !== current) { plain.push(label); continue; }
+      const isWarned = warned.has(number) && number <= numbered;
+      const isNoted = noted.has(number) && number <= numbered;
+      if (!isWarned && !isNoted && number !== current) { plain.push(label); continue; }
       flush(false);
       const special = column.ownerDocument.createElement("b");
-      special.className = [isMarked ? "marked" : "", number === current ? "current" : ""].join(" ").trim();
-      special.textContent = isMarked ? `\u25B2 ${label}` : label;
+      special.className = [isWarned ? "marked" : "", isNoted ? "noted" : "", number === current ? "current" : ""]
+        .filter((name) => name !== "").join(" ");
+      const signs = `${isWarned ? "\u25B2" : ""}${isNoted ? "\u25CF" : ""}`;
+      special.textContent = signs ? `${signs} ${label}` : label;
       column.append(special, number < last ? "\n" : "");
     }
     flush(true);
+  }
+
+  const kHiddenMargin = 20;  // rows above and below the view whose hidden characters are marked
+  const kTabSize = 8;
+
+  // The column a character at index of text is drawn in, tabs stopping every kTabSize.
+  function displayColumn(text, index) {
+    let column = 0;
+    for (let i = 0; i < index; i += 1) column = text[i] === "\t" ? (Math.floor(column / kTabSize) + 1) * kTabSize : column + 1;
+    return column;
   }
 
   // The offset of (line, column) in text, lines from 0.
@@ -91,6 +106,7 @@
     let since = 0;            // where the selection began before the input event
     let marked = new Set();
     let markedSorted = [];
+    let noted = new Set();
     let current = 0;
     let longLine = null;      // { line, length } of the first line too long to edit
     let parked = null;        // a selection the window moved away from
@@ -100,6 +116,7 @@
     let shownKey = "";
     let marksVersion = 0;
     let onEdit = () => {};
+    let onStop = () => {};
     let refuser = null;
 
     const rows = () => model.lineCount(file);
@@ -147,13 +164,20 @@
       }
       layout();
     }
-    function windowAround(line, selection) {
-      const first = Math.max(0, Math.min(line - kWindow / 2, rows() - kWindow));
+    // The window around line; it holds the selection too (as given, or the
+    // one there is) where the two together are at most kHeld lines, so that
+    // a selection made across the window's edge stays whole.
+    function windowAround(line, selection = parked ?? selectionInFile()) {
+      let first = Math.max(0, Math.min(line - kWindow / 2, rows() - kWindow));
+      let last = Math.min(rows(), first + kWindow);
+      const low = Math.min(first, selection.start.line);
+      const high = Math.max(last, selection.end.line + 1);
+      if (high - low <= kHeld) [first, last] = [low, high];
       // A line the room cannot reach as drawn is drawn at its share of the room.
       const room = roomRows();
       if (room === rows()) shift = 0;
       else if (line + shift < 0 || line + shift >= room) shift = Math.floor((line / rows()) * (room - 1)) - line;
-      setWindow(first, Math.min(rows(), first + kWindow), selection);
+      setWindow(first, last, selection);
     }
 
     // The height of a row; the style tells it while the view is hidden.
@@ -171,6 +195,8 @@
     // next check, which is what they are about.
     function layout() {
       const total = rows();
+      // After the sizes below are set, which the marks are placed by.
+      queueMicrotask(markHidden);
       if (roomRows() === total) shift = 0;
       lines.style.setProperty("--rows", String(roomRows()));
       lines.style.setProperty("--from", String(from));
@@ -182,7 +208,7 @@
       const key = [from, to, count, current, marksVersion].join();
       if (key === shownKey && numbers.childNodes.length > 0) return;
       shownKey = key;
-      fillNumbers(numbers, from, to, count, marked, current);
+      fillNumbers(numbers, from, to, count, { warned: marked, noted }, current);
       for (const old of lines.querySelectorAll(".line-mark.marked")) old.remove();
       for (const number of marksIn(from + 1, to)) numbers.before(band(document, number, "marked"));
       const currentBand = lines.querySelector(".line-mark.current");
@@ -208,6 +234,13 @@
       markedSorted = [...markedLines].sort((a, b) => a - b);
       marksVersion += 1;
       layout();
+    }
+
+    // The lines that drew a note, marked in the gutter beside the warned ones.
+    function showNotes(notedLines) {
+      noted = notedLines;
+      marksVersion += 1;
+      if (file) layout();
     }
 
     // A new file: its lines replace the editor's, and with them the history.
@@ -258,13 +291,7 @@
     // it to the cursor: so it is moved here, by rows and columns of the
     // monospace text, when the cursor moves or the text changes.
     let columnPx = 0;
-    function revealCursor() {
-      if (!file) return;
-      const before = editor.value.slice(0, editor.selectionEnd);
-      const lineStart = before.lastIndexOf("\n") + 1;
-      let row = 0;
-      for (let at = before.indexOf("\n"); at !== -1; at = before.indexOf("\n", at + 1)) row += 1;
-      const rowPx = editor.offsetHeight / Math.max(1, to - from);
+    function columnWidth() {
       if (!columnPx) {
         const probe = document.createElement("span");
         probe.textContent = "0".repeat(40);
@@ -272,6 +299,16 @@
         columnPx = probe.getBoundingClientRect().width / 40;
         probe.remove();
       }
+      return columnPx;
+    }
+    function revealCursor() {
+      if (!file) return;
+      const before = editor.value.slice(0, editor.selectionEnd);
+      const lineStart = before.lastIndexOf("\n") + 1;
+      let row = 0;
+      for (let at = before.indexOf("\n"); at !== -1; at = before.indexOf("\n", at + 1)) row += 1;
+      const rowPx = editor.offsetHeight / Math.max(1, to - from);
+      columnWidth();
       const top = editor.offsetTop + row * rowPx;
       const left = editor.offsetLeft + (before.length - lineStart) * columnPx;
       if (top < container.scrollTop) container.scrollTop = top;
@@ -281,6 +318,53 @@
       else if (left + 2 * columnPx > container.scrollLeft + container.clientWidth) {
         container.scrollLeft = left + 2 * columnPx - container.clientWidth;
       }
+    }
+
+    // The characters the text area would hide or let reorder the line are
+    // stand-ins in its text (text_codec.js): each one in sight is marked by
+    // a box with its symbol (RLO, <9D>) over its column, in a layer that
+    // takes no clicks, drawn again as the text or the view moves.
+    const hiddenLayer = document.createElement("div");
+    hiddenLayer.className = "hidden-marks";
+    hiddenLayer.setAttribute("aria-hidden", "true");
+    lines.append(hiddenLayer);
+    let hiddenKey = "";
+    function markHidden() {
+      if (!file || to === from) { hiddenLayer.replaceChildren(); hiddenKey = ""; return; }
+      const rowPx = editor.offsetHeight / (to - from) || rowHeight();
+      const inView = Math.ceil(container.clientHeight / rowPx);
+      const first = Math.max(0, Math.floor((container.scrollTop - editor.offsetTop) / rowPx) - kHiddenMargin);
+      const last = Math.min(to - from, first + inView + 2 * kHiddenMargin);
+      // The rows' text as the editor holds it (a long line cut), not the file's.
+      const after = (offset) => {
+        const next = known.indexOf("\n", offset);
+        return next === -1 ? -1 : next + 1;
+      };
+      let at = 0;
+      for (let row = 0; row < first && at !== -1; row += 1) at = after(at);
+      const found = [];
+      for (let row = first; row < last && at !== -1; row += 1) {
+        const next = after(at);
+        const text = known.slice(at, next === -1 ? known.length : next - 1);
+        for (const { column, character } of ns.textCodec.standInsIn(text)) {
+          found.push({ row, column: displayColumn(text, column), character });
+        }
+        at = next;
+      }
+      const key = `${from}:${editor.offsetTop}:${found.map((f) => `${f.row}.${f.column}`).join()}`;
+      if (key === hiddenKey) return;
+      hiddenKey = key;
+      const left = editor.offsetLeft + parseFloat(document.defaultView.getComputedStyle(editor).paddingLeft);
+      hiddenLayer.replaceChildren(...found.map(({ row, column, character }) => {
+        const mark = document.createElement("span");
+        mark.className = "hidden-mark";
+        mark.dataset.hidden = ns.visibleText.glyphOf(character).replace(/^<(.*)>$/, "$1");
+        mark.style.width = `${columnWidth()}px`;
+        mark.dataset.fileLine = String(from + row + 1);
+        mark.style.left = `${left + column * columnWidth()}px`;
+        mark.style.top = `${editor.offsetTop + row * rowPx}px`;
+        return mark;
+      }));
     }
 
     // The window follows the view: put in again when the view comes near
@@ -321,7 +405,7 @@
     container.addEventListener("scroll", () => {
       if (following) return;
       following = true;
-      container.ownerDocument.defaultView.requestAnimationFrame(() => { following = false; followView(); });
+      container.ownerDocument.defaultView.requestAnimationFrame(() => { following = false; followView(); markHidden(); });
     });
     editor.addEventListener("mousedown", () => { parked = null; dragging = true; });
     document.addEventListener("mouseup", () => {
@@ -391,19 +475,71 @@
         windowAround(end.line);
         revealCursor();
       }
+      // The text area is as tall as its text and does not scroll, so its own
+      // Page Up and Page Down move nothing: they are made here.
+      if ((event.key === "PageDown" || event.key === "PageUp") && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        movePage(event.key === "PageDown" ? 1 : -1, event.shiftKey);
+        return;
+      }
       if (whole()) return;
       if (event.ctrlKey && (event.key === "Home" || event.key === "End")) {
         event.preventDefault();
         const line = event.key === "Home" ? 0 : rows() - 1;
         const at = { line, column: event.key === "Home" ? 0 : model.lineAt(file, line).text.length };
-        windowAround(line, { start: at, end: at });
+        const { anchor } = endsOf(selectionInFile());
+        if (event.shiftKey && stopAt(anchor, line) !== line) return;
+        windowAround(line, event.shiftKey ? selectionBetween(anchor, at) : { start: at, end: at });
         revealCursor();
       } else if (moving.has(event.key)) {
-        const { line } = inFile(editor.selectionEnd);
-        const reach = event.key.startsWith("Page") ? Math.ceil(container.clientHeight / (editor.offsetHeight / (to - from))) + 2 : 2;
-        if ((line - from < reach && from > 0) || (to - 1 - line < reach && to < rows())) windowAround(line);
+        const { anchor, focus } = endsOf(selectionInFile());
+        const ahead = event.key === "ArrowUp" ? -1 : 1;
+        if (event.shiftKey && stopAt(anchor, focus.line + ahead) !== focus.line + ahead) {
+          event.preventDefault();
+          return;
+        }
+        const { line } = focus;
+        if ((line - from < 2 && from > 0) || (to - 1 - line < 2 && to < rows())) {
+          // Without Shift the key moves the cursor from where the selection's moving end is.
+          windowAround(line, event.shiftKey ? undefined : { start: focus, end: focus });
+        }
       }
     });
+
+    // The cursor a screen of rows on (direction 1) or back (-1), the
+    // selection's moving end with it when extend, and the view with it.
+    function movePage(direction, extend) {
+      const rowPx = editor.offsetHeight / Math.max(1, to - from);
+      const screen = Math.max(1, Math.floor(container.clientHeight / rowPx) - 1);
+      const { anchor, focus } = endsOf(selectionInFile());
+      let line = Math.max(0, Math.min(rows() - 1, focus.line + direction * screen));
+      if (extend) line = stopAt(anchor, line);
+      const target = { line, column: Math.min(focus.column, model.lineAt(file, line).text.length) };
+      const selection = extend ? selectionBetween(anchor, target) : { start: target, end: target };
+      if (holds(selection.start) && holds(selection.end)) select(selection);
+      else windowAround(line, selection);
+      container.scrollTop += (line - focus.line) * rowPx;
+      revealCursor();
+    }
+
+    // The end of a selection that stays and the one that a key moves.
+    function endsOf({ start, end, direction }) {
+      return direction === "backward" ? { anchor: end, focus: start } : { anchor: start, focus: end };
+    }
+    function selectionBetween(anchor, focus) {
+      const before = anchor.line < focus.line || (anchor.line === focus.line && anchor.column <= focus.column);
+      return before ? { start: anchor, end: focus, direction: "forward" } : { start: focus, end: anchor, direction: "backward" };
+    }
+    // How far towards line a selection from anchor may reach: the window
+    // holds at most kHeld lines, and a selection longer than it holds would
+    // be lost, or typed over where the view does not show. So in a file held
+    // a window at a time it stops at kSelected lines, and says so.
+    function stopAt(anchor, line) {
+      if (whole() || Math.abs(line - anchor.line) <= kSelected) return line;
+      onStop(`The selection stops here: in a file this long the editor selects at most ${kSelected.toLocaleString("en")} ` +
+             `lines at a time, from line ${anchor.line + 1}. Copy or delete these, then select on.`);
+      return anchor.line + Math.sign(line - anchor.line) * kSelected;
+    }
     editor.addEventListener("beforeinput", (event) => {
       if (event.inputType === "historyUndo" || event.inputType === "historyRedo") {
         event.preventDefault();
@@ -444,6 +580,8 @@
 
     // onEdit() after each change of the file's lines.
     const watchEdits = (callback) => { onEdit = callback; };
+    // onStop(text) when a selection stops at the edge of what the editor holds.
+    const watchStops = (callback) => { onStop = callback; };
     // A change no input event told of (a script's) is taken as it stands.
     const sync = () => {
       if (file && editor.value !== known && takeChange()) afterChange();
@@ -458,7 +596,7 @@
     // Whether the editor holds the whole file, so that its text is the file's.
     const holdsWhole = () => file !== null && whole() && !longLine;
 
-    return { editor, open, showMarks, goToLine, refuseOutside, watchEdits, sync, notEdited, holdsWhole };
+    return { editor, open, showMarks, showNotes, goToLine, refuseOutside, watchEdits, watchStops, sync, notEdited, holdsWhole };
   }
 
   ns.fileView = { create, kWhole, kWindow };

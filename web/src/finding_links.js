@@ -26,13 +26,15 @@
 
   // parts: { report, notes (the list), notesSection, explanation, container
   // (#file-view), view (the file view) }; actions: { status(text),
-  // fileName(), applyFix(fix) }.
+  // fileName(), applyFix(fix, its button) }.
   function create(parts, actions) {
     const { report, notes, notesSection, explanation, container, view } = parts;
     // Built when first asked for: a report may hold a million findings, of
     // which a modder opens a few.
     let entries = [];
     let entryOf = () => undefined;
+    let findingsNow = [];
+    let firstNote = 0;  // the notes come after the errors and warnings
     let stepped = { index: -1, at: 0 };
 
     // The checker's result for the file as it is now; file: the edited file
@@ -40,6 +42,7 @@
     // here, so an explanation of the one before goes. Returns the lines noted.
     function update(result, file, decode, catalogue, opened) {
       const byCode = new Map(catalogue.map((entry) => [entry.code, entry]));
+      const editorDecode = ns.textCodec.decoder(file.encoding);
       const { findings } = result;
       entries = new Array(findings.length);
       entryOf = (index) => {
@@ -48,7 +51,11 @@
         if (!entries[index]) {
           const message = decode(finding.message);
           const suggestion = decode(finding.suggestion);
-          const fixes = ns.fixes.fixesFor(file, { code: finding.code, lines: finding.lines, message, suggestion });
+          // The fixes compare and write the editor's text, so they take the
+          // texts as the editor shows them.
+          const fixes = ns.fixes.fixesFor(file, { code: finding.code, lines: finding.lines,
+                                                  message: editorDecode(finding.message),
+                                                  suggestion: editorDecode(finding.suggestion) });
           entries[index] = { index, finding, entry: byCode.get(finding.code), message, suggestion, fixes };
         }
         return entries[index];
@@ -56,7 +63,8 @@
       // The notes come after the errors and warnings. A file may hold a
       // hundred thousand of them; the first kListedNotes are listed and
       // marked in the editor, and the rest counted.
-      let firstNote = findings.length;
+      findingsNow = findings;
+      firstNote = findings.length;
       while (firstNote > 0 && findings[firstNote - 1].severity === "note") firstNote -= 1;
       const noteEntries = [];
       for (let i = firstNote; i < findings.length && noteEntries.length < kListedNotes; i += 1) {
@@ -66,6 +74,7 @@
       notesSection.hidden = noteEntries.length === 0;
       const noted = new Set(noteEntries.flatMap((e) => e.finding.lines));
       bands(container, "note", [...noted]);
+      view.showNotes(noted);
       bands(container, "chosen", []);
       bands(container, "fixing", []);
       stepped = { index: -1, at: 0 };
@@ -88,10 +97,23 @@
       else ns.explanationView.showGone(explanation, code);
     }
 
+    // The notes on a finding's lines, which tell what the checker read there
+    // instead (a misspelt cFamily for the missing cFamily): the explanation
+    // names them and offers their fixes. None for a note itself.
+    function notesOn(entry) {
+      if (entry.finding.severity === "note") return [];
+      const lines = new Set(entry.finding.lines);
+      const found = [];
+      for (let i = firstNote; i < entries.length; i += 1) {
+        if (lines.has(findingsNow[i].lines[0])) found.push(entryOf(i));
+      }
+      return found;
+    }
+
     function explain(index, { scroll = true } = {}) {
       const entry = entryOf(index);
       if (!entry) return;
-      ns.explanationView.show(explanation, entry);
+      ns.explanationView.show(explanation, { ...entry, notes: notesOn(entry) });
       explanation.dataset.lines = entry.finding.lines.join(" ");
       if (scroll) explanation.scrollIntoView({ block: "nearest", behavior: "instant" });
     }
@@ -125,7 +147,7 @@
       if (fix) {
         const entry = entryOf(Number(fix.dataset.index));
         const chosen = entry?.fixes[Number(fix.dataset.fixIndex)];
-        if (chosen) actions.applyFix(chosen, entry);
+        if (chosen) actions.applyFix(chosen, fix);
         return;
       }
       const explainer = target.closest("[data-explain]");
@@ -146,7 +168,11 @@
       const holder = link?.closest("[data-index]");
       if (!link || !holder) return;
       event.preventDefault();
-      step(Number(holder.dataset.index), link.dataset.line ? Number(link.dataset.line) : -1);
+      // The line a finding printed at a line links to, from its text's link or the one beside it.
+      const atLine = link.dataset.line ?? holder.querySelector("a[data-line]")?.dataset.line;
+      step(Number(holder.dataset.index), atLine ? Number(atLine) : -1);
+      // A report scrolled sideways to reach the link goes back to the start of its lines.
+      if (report.contains(link)) report.scrollLeft = 0;
     }
 
     // A fix about to be made shows the line it changes.

@@ -111,13 +111,26 @@
     return [change(kind, label(line.key), number, text, line.keyStart, line.keyEnd, suggestion)];
   }
 
+  // What may follow a number and still be part of a number: more digits
+  // after a decimal, thousands or range mark, an exponent, or after a 0 the
+  // letter of a base (0x1F). Cutting that off would write another number
+  // than the one meant, so only a unit or junk that no number goes on with
+  // (30%, 30abc) is cut off, and the number is kept as written.
+  const continuesNumber = (digits, rest) =>
+    /^([.,:/_'-]?[0-9]|[eE][+-]?[0-9])/.test(rest) || (/^[+-]?0$/.test(digits) && /^[xXbBoO]/.test(rest));
+
   function dropJunk(file, finding, suggestion) {
     const number = finding.lines[0];
     const line = splitAt(file, number);
     if (!line || line.equals < 0 || !/^[+-]?[0-9]+$/.test(suggestion)) return [];
     if (!finding.message.startsWith(`The value ${line.value} is read as`)) return [];
+    const digits = /^[+-]?[0-9]+/.exec(line.value)?.[0];
+    if (!digits || Number(digits) !== Number(suggestion)) return [];
+    const rest = line.value.slice(digits.length);
+    if (continuesNumber(digits, rest)) return [];
     const text = textAt(file, number);
-    return [change("drop-junk", `Write ${suggestion} for ${line.value}`, number, text, line.valueStart, line.valueEnd, suggestion)];
+    const cut = line.valueStart + digits.length;
+    return [change("drop-junk", `Write ${digits} for ${line.value}`, number, text, cut, line.valueEnd, "")];
   }
 
   // The mark as the editor holds it: one character read as UTF-8, the

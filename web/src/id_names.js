@@ -48,7 +48,9 @@
     function terrain(value) {
       const index = atoi(value);
       const name = names.terrains[index];
-      if (name === undefined) return { text: "no such terrain", title: `Terrains are numbered 0 to ${names.terrains.length - 1}`, known: false };
+      if (name === undefined) {
+        return { text: "unknown terrain id", title: `Terrains are numbered 0 to ${names.terrains.length - 1}`, known: false };
+      }
       return { text: name, title: `terrain ${index}: ${name}`, known: true };
     }
     return (kind, value) => {

@@ -9,7 +9,7 @@
   const worstFirst = (a, b) => b.errors - a.errors || b.warnings - a.warnings || byPath(a, b);
 
   // found: [{ file, path }]; check(animalBytes, descriptionBytesOrNull) as
-  // the checker's. Returns { entries: [{ path, files, animal: { name,
+  // the checker's, a promise. Returns { entries: [{ path, files, animal: { name,
   // bytes, savedBytes }, description, errors, warnings, notes, edited }],
   // unused, unpairable } (see pairPack), counted from all the checker's findings.
   async function checkPack(found, check) {
@@ -22,8 +22,8 @@
       }
       const animal = await ns.fileInput.readFile(entry.animal);
       const description = entry.description ? await ns.fileInput.readFile(entry.description) : null;
-      const result = check(animal.bytes, description ? description.bytes : null);
-      return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes }, description,
+      const result = await check(animal.bytes, description ? description.bytes : null);
+      return { path: entry.path, files: entry, animal: { ...animal, savedBytes: animal.bytes, handle: entry.handle }, description,
                ...result.counts, edited: false };
     }));
     return { entries: checked.sort(worstFirst), unused, unpairable };

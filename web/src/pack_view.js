@@ -16,7 +16,7 @@
     ns.counts.fillChips(counts, entry);
     const { name, said } = ns.names;
     ns.names.fill(item.querySelector(".pack-edited"), entry.edited ? " (edited, not saved)"
-      : entry.animal?.downloadedAs ? said` (downloaded as ${name(entry.animal.downloadedAs)})` : "");
+      : entry.animal?.savedAs ? said` (saved as ${name(entry.animal.savedAs)})` : "");
   }
 
   // entries: [{ path, description, errors, warnings, notes }]; onChoose(index).

@@ -6,29 +6,34 @@
 // each one that leaves an animal file in place is one check, as is each
 // re-check of the edited file: body's data-checks counts them, and
 // data-ready tells that the checker is loaded. The check always runs on the
-// very bytes that "Save animal file" offers.
+// very bytes that "Save animal file" offers, in the checker's worker
+// (checker_client.js), so that the page takes keys while it runs.
 (function (ns) {
   "use strict";
 
-  // Typing that stops this long is checked. A check blocks the page while
-  // it runs, so a file whose check takes longer waits as long as its last
-  // one took (up to kLongestPauseMs): typing goes on unhindered, and the
-  // check comes once it stops, not after every key of a word.
+  // Typing that stops this long is checked. A file whose check takes
+  // longer waits as long as its last one took (up to kLongestPauseMs), so
+  // that its check comes once a word is typed, not after every key of it,
+  // and checks do not pile up behind each other.
   const kPauseMs = 150;
   const kLongestPauseMs = 2000;
 
   const $ = (id) => document.getElementById(id);
   // All the page holds, in one place:
-  // - animal: { name, file (see editedFile), bytes, savedBytes, downloadedAs }; description: { name, bytes };
+  // - animal: { name, file (see editedFile), bytes, savedBytes (those known to be kept), savedAs (the
+  //   name they were kept as), handle (to save in place, or null), handed (a download not yet known to
+  //   be kept: { bytes, name }) }; description: { name, bytes };
   // - pack: its entries, each { path, files, animal, description, errors, warnings, notes, edited },
   //   and current, the index of the one open (its animal is state's animal);
   // - checker, once loaded, and names, the catalogue's names beside the file's ids;
   // - checks, how many checks were shown, and lastReport, the last report and its decoder;
-  // - pause, the timer of the check after typing, and appliedFix, the fix whose re-check is on its way.
+  // - pause, the timer of the check after typing, and appliedFix, the fix whose re-check is on its way
+  //   ({ fix, box }, box where its button was);
+  // - droppedAt, the point of the drop being handled, if one is.
   const state = {
     animal: null, description: null, pack: [], current: null,
     checker: null, names: null, checks: 0, lastReport: null,
-    pause: null, appliedFix: null,
+    pause: null, appliedFix: null, droppedAt: null,
   };
   const timings = (ns.timings = { readyMs: null, checkMs: null, showMs: null, packMs: null, recheckMs: null,
                                   pauseMs: null });
@@ -37,8 +42,19 @@
 
   const { plural } = ns.counts;
   const { name, said, listOf } = ns.names;
-  // text: a string, or parts with names in them (see names.js).
-  const setStatus = (text) => ns.names.fill($("status"), text);
+  // A message where the user acted (notice.js), besides the status line.
+  const notice = ns.notice.create(document);
+  // text: a string, or parts with names in them (see names.js). While a
+  // drop is handled, the status is shown at the point of the drop too.
+  const setStatus = (text) => {
+    ns.names.fill($("status"), text);
+    if (state.droppedAt) notice.show(state.droppedAt, text, "told", { over: true });
+  };
+  // The status, shown where the user acted too (where and options: see notice.show).
+  const tell = (where, text, kind, options) => {
+    ns.names.fill($("status"), text);
+    notice.show(where, text, kind, options);
+  };
   const findingLinks = ns.findingLinks.create({
     report: $("report"), notes: $("notes"), notesSection: $("notes-section"), explanation: $("explanation"),
     container: $("file-view"), view,
@@ -60,10 +76,10 @@
 
   // Over the editor: what was last refused (until the next edit goes in),
   // and a line the file's encoding cannot hold (until the next check).
-  const editorMessages = { refused: "", unwritable: "" };
+  const editorMessages = { refused: "", unwritable: "", encoding: "" };
   function editorMessage(kind, text) {
     editorMessages[kind] = text;
-    const shown = [editorMessages.refused, editorMessages.unwritable].filter((t) => t !== "").join(" ");
+    const shown = Object.values(editorMessages).filter((t) => t !== "").join(" ");
     $("editor-message").textContent = shown;
     $("editor-message").hidden = shown === "";
   }
@@ -71,18 +87,19 @@
 
   const readFile = ns.fileInput.readFile;
 
-  function openAnimal({ name, bytes }) {
+  // handle: the file's file system handle, to save it in place, or null.
+  function openAnimal({ name, bytes, handle = null }) {
     const file = ns.editedFile.openFile(bytes);
-    return { name, file, bytes, savedBytes: bytes };
+    return { name, file, bytes, savedBytes: bytes, savedAs: null, handle, handed: null };
   }
 
   const showCounts = (errors, warnings, notes) => ns.counts.fillChips($("counts"), { errors, warnings, notes }, { bold: true });
 
-  // The report with its counts and save link; returns the counts, of
+  // The report with its counts and save link; resolves to the counts, of
   // every finding, and the file lines the report links to.
-  function showReport(result, stem) {
+  async function showReport(result, stem) {
     const decode = ns.decoding.decoderFor(result.report.encoding);
-    const linkedLines = reportWindow.show(result.report, result.findings, decode);
+    const linkedLines = await reportWindow.show(result.report, result.findings, decode);
     state.lastReport = { report: result.report, decode };
     const { errors, warnings, notes } = result.counts;
     showCounts(errors, warnings, notes);
@@ -93,19 +110,35 @@
       `findings, too many to show each: the page marks, links and explains the first ${listed.toLocaleString("en")} ` +
       "(the errors and warnings in report order, then the notes) and shows the rest of the report as plain lines. " +
       "animal-lint lists every one with its lines.";
-    ns.reportActions.offerReport($("save-report"), result.report, stem);
+    await ns.reportActions.offerReport($("save-report"), result.report, stem);
     return { ...result.counts, linkedLines };
   }
 
   // The page cannot see whether the browser saved a download, only that it
   // was handed over: so it says under which name, and claims no more.
   function showFileName(animal) {
-    const shown = isEdited() ? [" (edited, not saved)"]
-      : animal.downloadedAs ? said` (downloaded as ${name(animal.downloadedAs)})` : [];
+    // The very bytes handed over (each edit makes new ones; a file of 64 MiB is not compared again).
+    const handed = animal.handed?.bytes === animal.bytes && isEdited();
+    const shown = handed ? said` (downloaded as ${name(animal.handed.name)}, not known to be kept)`
+      : isEdited() ? [" (edited, not saved)"]
+      : animal.savedAs ? said` (saved as ${name(animal.savedAs)})` : [];
     ns.names.fill($("file-name"), [name(animal.name), ...shown]);
+    $("kept").hidden = !handed;
   }
 
-  function describeFile(animal, linkedLines, notedLines) {
+  // A file saved as UTF-16 is shown byte by byte, every other one a zero
+  // byte, and the checker reads nothing of it as written: the editor says
+  // so with the checker's own note and mend. "" for any other file.
+  function utf16Message(result) {
+    const finding = result.findings.find((f) => f.code === "utf16-file");
+    if (!finding) return "";
+    const entry = state.checker.catalogue.find((e) => e.code === finding.code);
+    const message = ns.decoding.decoderFor(state.animal.file.encoding)(finding.message);
+    return `${message} The editor shows its bytes one by one, each zero byte as \u2400. ${entry?.fix ?? ""}`.trim();
+  }
+
+  // utf16: the file is UTF-16 text, which the page shows byte by byte.
+  function describeFile(animal, linkedLines, notedLines, utf16) {
     const rows = ns.editedFile.lineCount(animal.file);
     const lines = ns.editedFile.lineAt(animal.file, rows - 1).text === "" ? rows - 1 : rows;
     const notEdited = view.notEdited();
@@ -117,34 +150,41 @@
     showFileName(animal);
     const marked = [[linkedLines, "\u25B2 drew a warning"], [notedLines, "\u25CF drew a note"]]
       .filter(([set]) => set.size > 0).map(([set, what]) => `; ${plural(set.size, "line")} marked ${what}`).join("");
-    $("file-note").textContent = `${plural(lines, "line")}, read as ${ns.decoding.label[animal.file.encoding]}` +
+    const readAs = utf16 ? "UTF-16 text, shown byte by byte (see below)" : `read as ${ns.decoding.label[animal.file.encoding]}`;
+    $("file-note").textContent = `${plural(lines, "line")}, ${readAs}` +
         `${marked}.${pictures}${cut}`;
   }
 
   // The check of the animal file's bytes as they are now, the very bytes
-  // that "Save animal file" then offers.
+  // that "Save animal file" then offers; it runs in the checker's worker.
   function checkAnimal() {
     const { animal, description } = state;
     ns.reportActions.offerDownload($("save-animal"), animal.bytes, animal.name);
     return state.checker.check(animal.bytes, description ? description.bytes : null);
   }
 
-  const checkAndShow = (options) => showResult(checkAnimal(), options);
+  const checkAndShow = async (options) => showResult(await checkAnimal(), options);
 
   // Shows a check of the animal file: a new file is opened in the editor
   // too, an edited one is left as the user has it.
-  function showResult(result, { opened, unused }) {
+  async function showResult(result, { opened, unused }) {
     const { animal, description } = state;
     const started = performance.now();
-    // A new file's report is read from its start; a re-check stays where the reader is.
-    if (opened) $("report").scrollTop = 0;
-    const shown = showReport(result, ns.pairing.stemOf(animal.name));
-    ns.exhibitView.show($("exhibit-view"), state.checker.exhibit(), animal.name);
+    // A new file's report is read from its start; a re-check stays where the
+    // reader is. What was told over the last file's page goes with it.
+    if (opened) {
+      $("report").scrollTop = 0;
+      notice.hide();
+    }
+    const shown = await showReport(result, ns.pairing.stemOf(animal.name));
+    ns.exhibitView.show($("exhibit-view"), result.exhibit, animal.name);
     if (opened) view.open(animal.file, shown.linkedLines);
     else view.showMarks(shown.linkedLines);
     const noted = findingLinks.update(result, animal.file, ns.decoding.decoderFor(animal.file.encoding),
                                       state.checker.catalogue, opened);
-    describeFile(animal, shown.linkedLines, noted);
+    const utf16 = utf16Message(result);
+    describeFile(animal, shown.linkedLines, noted, utf16 !== "");
+    editorMessage("encoding", utf16);
     $("results").hidden = false;
     // The names beside ids follow the editor's text, which is the file's
     // when the editor holds all of it.
@@ -157,8 +197,11 @@
       ? said`${name(animal.name)} could not be read to its end.`
       : [said`Checked ${name(animal.name)}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: `, `${counted}.`]);
     if (state.appliedFix) {
-      setStatus(`${state.appliedFix.label}: done, and checked again: ${plural(shown.errors, "error")}, ` +
-                `${plural(shown.warnings, "warning")}, ${plural(shown.notes, "note")}. Ctrl+Z takes it back.`);
+      // Over the fix's button, so that what the re-check moved there is not clicked next.
+      const { fix, box } = state.appliedFix;
+      tell(box, [name(ns.textCodec.realText(fix.label)), `: done, and checked again: ${plural(shown.errors, "error")}, ` +
+                 `${plural(shown.warnings, "warning")}, ${plural(shown.notes, "note")}. Ctrl+Z takes it back.`], "done",
+           { over: true });
       state.appliedFix = null;
     }
     if (state.current !== null) {
@@ -172,13 +215,12 @@
     document.body.dataset.checks = String(state.checks);
   }
 
-  // The edited file's bytes, checked; a character the encoding cannot
-  // hold (one an input method put there) stops it, and Save with it.
-  function checkEdited(unused = []) {
+  // The edited file's bytes, from the editor's lines; false when a
+  // character the encoding cannot hold (one an input method put there)
+  // stops them, and Save with them.
+  function takeEdits() {
     state.pause = null;
     const { animal } = state;
-    if (!animal) return;
-    const started = performance.now();
     view.sync();
     const refused = ns.editedFile.firstRefused(animal.file);
     if (refused) {
@@ -187,20 +229,40 @@
       editorMessage("unwritable", `Line ${refused.line} holds ${held}: take it out to check and save the file.`);
       setStatus([said`Not checked: line ${refused.line} of ${name(animal.name)} holds ${held}. `,
                  "The report is of the file before that."]);
-      return;
+      return false;
     }
     editorMessage("unwritable", "");
     animal.bytes = ns.editedFile.bytesOf(animal.file);
-    checkAndShow({ opened: false, unused });
+    return true;
+  }
+
+  // The edited file's bytes, checked.
+  async function checkEdited(unused = []) {
+    state.pause = null;
+    if (!state.animal) return;
+    const started = performance.now();
+    if (!takeEdits()) return;
+    await checkAndShow({ opened: false, unused });
     timings.recheckMs = performance.now() - started;
   }
 
   // The keys typed in the last pause are part of the file before it is
-  // saved, left or replaced.
+  // left or replaced: checked now, within the step that replaces it.
   function flushTyping() {
+    if (state.pause === null) return Promise.resolve();
+    clearTimeout(state.pause);
+    return checkEdited();
+  }
+
+  // The same where nothing may wait (leaving the page, following the save
+  // link): the bytes at once, offered to save, and their check after.
+  function takeTyping() {
     if (state.pause === null) return;
     clearTimeout(state.pause);
-    checkEdited();
+    if (!takeEdits()) return;
+    ns.reportActions.offerDownload($("save-animal"), state.animal.bytes, state.animal.name);
+    showFileName(state.animal);
+    enqueue(() => checkAndShow({ opened: false }));
   }
 
   // Edits not saved go only when the user says so; those of a file in the
@@ -220,7 +282,7 @@
       setStatus(error.parts ?? error.message);
       return;
     }
-    flushTyping();
+    await flushTyping();
     if (!mayDropPack()) return;
     const { entries, unused, unpairable } = await ns.pack.checkPack(found, state.checker.check);
     state.pack = entries;
@@ -239,8 +301,8 @@
     document.body.dataset.packs = String(Number(document.body.dataset.packs ?? 0) + 1);
   }
 
-  function openEntry(index) {
-    flushTyping();
+  async function openEntry(index) {
+    await flushTyping();
     const entry = state.pack[index];
     if (entry.tooBig) return tooBig(entry.files.description && ns.fileInput.tooBig(entry.files.description)
       ? entry.files.description : entry.files.animal);
@@ -254,7 +316,7 @@
     $("clear-description").hidden = state.description === null;
     ns.packView.markCurrent($("pack-list"), index);
     clearEditorMessages();
-    checkAndShow({ opened: true });
+    await checkAndShow({ opened: true });
   }
 
   const namesOf = (files) => listOf(files.map((f) => f.name));
@@ -273,20 +335,29 @@
                "only animal files (.uca or .ai) and descriptions (.txt)."]);
   }
 
-  // A new animal file, and with it its description when one came along; the
-  // file open before goes, if its edits may.
+  // A new animal file, and with it its description when one came along or
+  // was chosen before any animal file, waiting for one: the description of
+  // the file open before is that file's, and goes with it, as do its edits
+  // if they may.
   async function chooseAnimal(choice) {
-    flushTyping();
+    await flushTyping();
     if (!mayReplace()) return;
+    const waiting = state.animal === null && state.description !== null;
     state.current = null;
     ns.packView.markCurrent($("pack-list"), null);
-    state.animal = choice.animal ? openAnimal(await readFile(choice.animal)) : null;
-    if ("description" in choice) await takeDescription(choice.description);
+    const handle = (await choice.animalHandle) ?? null;
+    state.animal = choice.animal ? openAnimal({ ...(await readFile(choice.animal)), handle }) : null;
+    if (choice.description) {
+      await takeDescription(choice.description);
+    } else if (!waiting) {
+      ns.fileInput.showInChooser($("description"), null);
+      await takeDescription(null);
+    }
     if (state.animal) {
       clearEditorMessages();
       clearTimeout(state.pause);
       state.pause = null;
-      checkAndShow({ opened: true, unused: choice.unused });
+      await checkAndShow({ opened: true, unused: choice.unused });
     } else {
       waitForAnimal(choice.unused);
     }
@@ -299,7 +370,7 @@
     if (!state.animal) return waitForAnimal(choice.unused);
     clearTimeout(state.pause);
     state.pause = null;
-    checkEdited(choice.unused);
+    await checkEdited(choice.unused);
   }
 
   async function takeDescription(file) {
@@ -315,8 +386,18 @@
     }
   }
 
-  // One handler for each kind of choice the choosers and drops make.
+  // One handler for each kind of choice the choosers and drops make; what a
+  // drop brings is told at its point too.
   async function applyChoice(choice) {
+    state.droppedAt = choice.at ?? null;
+    try {
+      await applyEachChoice(choice);
+    } finally {
+      state.droppedAt = null;
+    }
+  }
+
+  async function applyEachChoice(choice) {
     if ("pack" in choice) return applyPack(choice);
     const big = [choice.animal, choice.description].find(ns.fileInput.tooBig);
     if (big) return tooBig(big);
@@ -327,22 +408,30 @@
 
   // A fix is one edit in the editor, checked at once rather than after the
   // pause; only where the editor holds the whole file, whose lines it numbers.
-  function applyFix(fix) {
+  // button: the fix's, whose place the outcome is told at. A fix refused as
+  // its line changed since the check is told there until the user acts; the
+  // line is checked at once, so that its fixes are for the line as it is.
+  function applyFix(fix, button) {
+    const { left, top, width, height } = button.getBoundingClientRect();
+    const box = { left, top, width, height };
     if (!view.holdsWhole()) {
-      setStatus(`The page mends files of up to ${ns.fileView.kWhole} lines; mend line ${fix.line} by hand.`);
+      tell(box, `The page mends files of up to ${ns.fileView.kWhole} lines; mend line ${fix.line} by hand.`, "refused",
+           { over: true });
       return;
     }
     if (!ns.fixes.applyFix(view.editor, fix)) {
-      setStatus(`Line ${fix.line} has changed since the last check: wait for the next one, then try again.`);
+      takeTyping();
+      tell(box, `Line ${fix.line} has changed since the last check, so this fix was not made. The line is checked ` +
+                "again: look at its fixes afresh.", "refused", { over: true });
       return;
     }
     clearTimeout(state.pause);
     state.pause = null;
-    state.appliedFix = fix;
+    state.appliedFix = { fix, box };
     enqueue(checkEdited);
   }
 
-  let queue = ns.checker.loadChecker().then((loaded) => {
+  let queue = ns.checkerClient.start($("checker-worker").textContent).then((loaded) => {
     state.checker = loaded;
     state.names = ns.idNames.create($("file-view"), state.checker.names, view.holdsWhole);
     timings.readyMs = performance.now();
@@ -361,6 +450,7 @@
     descriptionInput: $("description"),
     clearButton: $("clear-description"),
     dropZone: $("drop-zone"),
+    textArea: $("editor"),
   }, (choice) => enqueue(() => applyChoice(choice)));
 
   // The bundled example, as a new animal file with its description.
@@ -393,31 +483,81 @@
     setStatus(text);
   });
 
+  view.watchStops((text) => editorMessage("refused", text));
+
   // Nothing is kept anywhere, so leaving with edits not saved loses them.
   window.addEventListener("beforeunload", (event) => {
-    flushTyping();
+    takeTyping();
     if (!anyEdited()) return;
     event.preventDefault();
     event.returnValue = "";
   });
 
-  // The link is brought up to the last key before the browser follows it.
-  $("save-animal").addEventListener("click", (event) => {
-    flushTyping();
-    if (!state.animal || !$("save-animal").hasAttribute("href")) { event.preventDefault(); return; }
-    state.animal.savedBytes = state.animal.bytes;
-    state.animal.downloadedAs = $("save-animal").download;
-    showFileName(state.animal);
-    setStatus([said`${name(state.animal.name)} was downloaded as ${name(state.animal.downloadedAs)}: `,
-               "the browser puts it with its downloads."]);
-    if (state.current !== null) {
-      state.pack[state.current].edited = false;
-      ns.packView.showEntry($("pack-list"), state.current, state.pack[state.current]);
+  // The file open is kept as bytes (saved, or a download the user says is
+  // kept) under name: it is no longer edited until the next edit.
+  function markKept(animal, bytes, savedAs) {
+    animal.savedBytes = bytes;
+    animal.savedAs = savedAs;
+    animal.handed = null;
+    showFileName(animal);
+    const index = state.pack.findIndex((entry) => entry.animal === animal);
+    if (index !== -1) {
+      state.pack[index].edited = editedOf(animal);
+      ns.packView.showEntry($("pack-list"), index, state.pack[index]);
     }
+  }
+
+  // Saved where the browser tells whether it was (file_save.js): to the
+  // file's own handle, or through the save dialog; told at the button.
+  function saveKnowingly(animal, link) {
+    const bytes = animal.bytes;
+    const box = link.getBoundingClientRect();
+    ns.fileSave.save(window, bytes, { handle: animal.handle, suggestedName: link.download }).then((outcome) => {
+      if (outcome.saved) {
+        animal.handle = outcome.handle;
+        markKept(animal, bytes, outcome.name);
+        tell(box, said`${name(animal.name)} is saved as ${name(outcome.name)}.`, "done");
+      } else {
+        tell(box, [said`${name(animal.name)} is not saved: `, outcome.cancelled ? "the save was cancelled."
+          : `the browser did not save it (${outcome.error}).`, " The edits are only here, on this page."], "refused");
+      }
+    });
+  }
+
+  // The link is brought up to the last key before the browser follows it.
+  // Where the browser can say whether a save happened, the page saves that
+  // way; a download it cannot see the end of, so it asks on leaving until
+  // the user says the file is kept.
+  $("save-animal").addEventListener("click", (event) => {
+    takeTyping();
+    const link = $("save-animal");
+    const { animal } = state;
+    if (!animal || !link.hasAttribute("href")) { event.preventDefault(); return; }
+    if (ns.fileSave.knowsSaves(window, animal.handle ?? null)) {
+      event.preventDefault();
+      saveKnowingly(animal, link);
+      return;
+    }
+    animal.handed = { bytes: animal.bytes, name: link.download };
+    showFileName(animal);
+    tell(link, [said`${name(animal.name)} was handed to the browser as ${name(link.download)}, for its downloads. `,
+                "The page cannot see whether it was saved: once it is with your downloads, choose \u201cIt is kept\u201d, ",
+                "and the page stops asking before you leave it."]);
   });
 
-  $("save-report").addEventListener("click", () => {
-    setStatus(said`The report was downloaded as ${name($("save-report").download)}: the browser puts it with its downloads.`);
+  $("kept").addEventListener("click", () => {
+    const { animal } = state;
+    if (!animal?.handed) return;
+    const { bytes, name: keptAs } = animal.handed;
+    const box = $("kept").getBoundingClientRect();  // before the button goes
+    markKept(animal, bytes, keptAs);
+    tell(box, said`${name(keptAs)} is kept.`, "done");
+  });
+
+  $("save-report").addEventListener("click", (event) => {
+    // A large report's first click is held back until its blob is made.
+    if (event.defaultPrevented) return;
+    tell($("save-report"), said`The report was handed to the browser as ${name($("save-report").download)}, for its downloads.`);
   });
 
   // A text of the report's size is made to copy it, and the clipboard
@@ -431,7 +571,8 @@
                 "Save report saves it whole.");
       return;
     }
-    const copied = await ns.reportActions.copyText(document, decode(report.bytes()));
-    setStatus(copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.");
+    const copied = await ns.reportActions.copyText(document, decode(await report.bytes()));
+    tell($("copy-report"), copied ? "The report is copied." : "The browser did not allow copying; select the report and copy it.",
+         copied ? "done" : "refused");
   });
 })((globalThis.AnimalCheck ??= {}));

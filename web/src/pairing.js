@@ -26,11 +26,12 @@
     return { animal, description, unused: list.filter((f) => f !== animal && f !== description) };
   }
 
-  // A pack: files ({ file, path }, path within what was dropped). Each
+  // A pack: files ({ file, path, handle? }, path within what was dropped). Each
   // animal file is paired with the description of the same name in the
   // same folder. Files dropped loose come with no folder, and some may
   // share a name: those are not paired by guess, but listed in
-  // unpairable. Returns { entries: [{ path, animal, description }],
+  // unpairable. Returns { entries: [{ path, animal, handle (the animal
+  // file's, or null), description }],
   // unused, unpairable } with entries in path order.
   function pairPack(found) {
     const animals = found.filter(({ file }) => isAnimalName(file.name));
@@ -43,13 +44,13 @@
     }
     const used = new Set();
     const unpairable = new Set();
-    const entries = animals.map(({ file, path }) => {
+    const entries = animals.map(({ file, path, handle = null }) => {
       const group = byKey.get(keyOf(path));
       let description = null;
       if (group.animals.length === 1 && group.descriptions.length === 1) description = group.descriptions[0];
       else if (group.descriptions.length > 0) for (const item of [...group.animals, ...group.descriptions]) unpairable.add(item);
       if (description) used.add(description);
-      return { path, animal: file, description: description?.file ?? null };
+      return { path, animal: file, handle, description: description?.file ?? null };
     }).sort((a, b) => (a.path < b.path ? -1 : a.path > b.path ? 1 : 0));
     const unused = found.filter((item) => !isAnimalName(item.file.name) && !used.has(item) && !unpairable.has(item))
       .map((item) => item.file);

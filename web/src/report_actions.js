@@ -57,26 +57,34 @@
   const pending = new WeakMap();  // link: the report it is to save when followed
   const listening = new WeakSet();
 
+  // The report's blob is read from the checker a part at a time, so the
+  // first click is held back until it is made, and the link then followed.
   function prepareOnClick(link) {
     if (listening.has(link)) return;
     listening.add(link);
-    // Capturing, so that the blob is there before the browser follows the link.
-    link.addEventListener("click", () => {
+    // Capturing, so that the browser does not follow the link before the blob is there.
+    link.addEventListener("click", (event) => {
       const report = pending.get(link);
       if (!report) return;
+      event.preventDefault();
       pending.delete(link);
-      link.href = URL.createObjectURL(report.blob("application/octet-stream"));
+      report.blob("application/octet-stream").then((blob) => {
+        link.href = URL.createObjectURL(blob);
+        link.click();
+      });
     }, { capture: true });
   }
 
-  // Offers the checker's report (see checker.js) as STEM-report.txt.
-  function offerReport(link, report, stem) {
+  // Offers the checker's report (see checker_client.js) as STEM-report.txt;
+  // resolves once the link leads to it (or will, when followed).
+  async function offerReport(link, report, stem) {
     const name = `${stem}-report.txt`;
     const options = { fallback: "report.txt", ending: "-report.txt" };
     prepareOnClick(link);
     pending.delete(link);
     if (report.size <= kReadyBytes) {
-      return offerDownload(link, report.blob("application/octet-stream"), name, options);
+      const blob = await report.blob("application/octet-stream");
+      return offerDownload(link, blob, name, options);
     }
     if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);
     link.href = "#report";

@@ -17,6 +17,28 @@
     return `lines ${shown}${lines.length > kShownLines ? ` and ${lines.length - kShownLines} more` : ""}`;
   }
 
+  // After a finding's text: where it links to, and its explain button.
+  // They hold no text (the report's text stays the report's), and they keep
+  // to the right edge of the view when the line runs past it, so that in a
+  // narrow window each finding's link and button are in sight unscrolled.
+  function findingTools(document, finding, index, href) {
+    const tools = document.createElement("span");
+    tools.className = "finding-tools";
+    if (href) {
+      // The pointer's way to the link; the keyboard's is the text's own link.
+      const where = document.createElement("a");
+      where.className = "where";
+      where.href = href;
+      where.dataset.where = whereOf(finding.lines);
+      where.title = `Show ${where.dataset.where} of the animal file`;
+      where.tabIndex = -1;
+      where.setAttribute("aria-hidden", "true");
+      tools.append(where);
+    }
+    tools.append(ns.explanationView.explainButton(document, index, finding.code));
+    return tools;
+  }
+
   function findingLine(document, finding, index, atLine, body) {
     const line = document.createElement("span");
     line.className = `line ${finding.severity}`;
@@ -25,19 +47,18 @@
     line.dataset.index = String(index);
     if (finding.lines.length === 0) {
       ns.visibleText.appendVisible(line, body);
-    } else {
-      // The line is a block; its text is the link inside it, so that what
-      // follows the link stays on the link's row.
-      const link = document.createElement("a");
-      const first = atLine ?? finding.lines[0];
-      link.href = `#line-${first}`;
-      if (atLine !== null) link.dataset.line = String(atLine);
-      link.dataset.where = whereOf(finding.lines);
-      link.title = `Show ${link.dataset.where} of the animal file`;
-      ns.visibleText.appendVisible(link, body);
-      line.append(link);
+      line.append(findingTools(document, finding, index, null));
+      return line;
     }
-    line.append(ns.explanationView.explainButton(document, index, finding.code));
+    // The line is a block; its text is the link inside it, so that what
+    // follows the link stays on the link's row.
+    const link = document.createElement("a");
+    const first = atLine ?? finding.lines[0];
+    link.href = `#line-${first}`;
+    if (atLine !== null) link.dataset.line = String(atLine);
+    link.title = `Show ${whereOf(finding.lines)} of the animal file`;
+    ns.visibleText.appendVisible(link, body);
+    line.append(link, findingTools(document, finding, index, link.href));
     return line;
   }
 

@@ -51,10 +51,15 @@
     }
 
     // Shows lines [from, to) so that line top is at the top of the view
-    // when it is scrolled to row.
-    function render(from, to, top, row) {
-      const { report, inReport, decode } = shown;
-      const { start, bytes } = report.slice(from, to);
+    // when it is scrolled to row, once the checker has handed them over; a
+    // later window asked for meanwhile, or another report, wins.
+    let asked = 0;
+    async function render(from, to, top, row) {
+      const showing = shown;
+      const ask = (asked += 1);
+      const { report, inReport, decode } = showing;
+      const { start, bytes } = await report.slice(from, to);
+      if (ask !== asked || shown !== showing) return;
       const end = start + bytes.length;
       // The findings of the lines in the window, where they lie in it; each
       // keeps its index among all the findings, which its controls name.
@@ -73,7 +78,7 @@
       const { lines } = shown.report;
       const inView = Math.ceil(pre.clientHeight / shown.row);
       const from = Math.max(0, Math.min(Math.floor(top + inView / 2) - kWindow / 2, lines - kWindow));
-      render(from, Math.min(lines, from + kWindow), top, row);
+      return render(from, Math.min(lines, from + kWindow), top, row);
     }
 
     // The line at the top of the view once it has scrolled to row.
@@ -90,7 +95,8 @@
     }
 
     function follow() {
-      if (!shown || shown.whole) return;
+      // Not while the first window of a report is on its way.
+      if (!shown || shown.whole || shown.from === undefined) return;
       // A window made narrow or wide may change the font, and the rows with it.
       const height = rowHeight();
       if (height !== shown.row) {
@@ -118,24 +124,27 @@
 
     // report: the checker's (its lines and slices); findings: the
     // checker's (see renderReport), which may stop short of the report's
-    // end; decode: bytes to text. Returns the set of file lines that the
-    // findings printed at a line link to. The view stays where it was (a
-    // re-check after a key is the same report, mostly).
-    function show(report, findings, decode) {
+    // end; decode: bytes to text. Resolves, once the report is shown, to
+    // the set of file lines that the findings printed at a line link to.
+    // The view stays where it was (a re-check after a key is the same
+    // report, mostly).
+    async function show(report, findings, decode) {
       const { lines } = report;
       const { scrollTop } = pre;
       const row = rowHeight();
       const scrolled = scrollTop / row;
       const top = shown && !shown.whole ? shown.top : scrolled;
-      pre.style.removeProperty("--before");
-      pre.style.removeProperty("--after");
       if (lines <= kWhole) {
-        shown = { whole: true };
-        return ns.reportView.renderReport(pre, report.bytes(), findings, decode);
+        const showing = (shown = { whole: true });
+        const bytes = await report.bytes();
+        if (shown !== showing) return new Set();
+        pre.style.removeProperty("--before");
+        pre.style.removeProperty("--after");
+        return ns.reportView.renderReport(pre, bytes, findings, decode);
       }
       const inReport = findings.map((finding, index) => ({ ...finding, index })).filter((f) => f.end > f.start);
       shown = { report, inReport, decode, whole: false, row, rooms: roomsOf(lines, row), top: Math.min(top, lines) };
-      renderAround(shown.top, scrolled);
+      await renderAround(shown.top, scrolled);
       pre.scrollTop = scrollTop;
       return new Set(ns.checker.marksOf(findings).map((mark) => mark.line));
     }

@@ -12,7 +12,7 @@ import { describe, it } from "node:test";
 import { root } from "./support/project.mjs";
 
 const require = createRequire(import.meta.url);
-for (const script of ["decoding.js", "text_codec.js", "edited_file.js", "text_change.js"]) require(join(root, "web/src", script));
+for (const script of ["decoding.js", "visible_text.js", "text_codec.js", "edited_file.js", "text_change.js"]) require(join(root, "web/src", script));
 const { editedFile, textCodec, textChange } = globalThis.AnimalCheck;
 
 const latin1 = (text) => Buffer.from(text, "latin1");
@@ -200,6 +200,28 @@ describe("edited file", () => {
     assert.equal(open(latin1("a\0\n")).holdsPictures, false);
     assert.deepEqual([...saved(bytes, [])], [...bytes], "unedited, the symbol stays");
     assert.equal(saved(bytes, [edit([1, 0], [1, 1], "c")]).toString("latin1"), "c \0 b\n");
+  });
+
+  it("shows a C1 control or a character that orders text by a stand-in, and writes it back as itself", () => {
+    const cases = [
+      // [name, bytes, the line's text in the editor once the stand-ins are made real again]
+      ["a right-to-left override in UTF-8", utf8("\u202e0025 = ylimaFc\n"), "\u202e0025 = ylimaFc"],
+      ["a C1 control in UTF-8", utf8("[cSuitable\u009dObjects]\n"), "[cSuitable\u009dObjects]"],
+      ["a byte Windows-1252 leaves undefined", latin1("[cSuitable\x9dObjects]\xe9\n"), "[cSuitable\u009dObjects]\u00e9"],
+    ];
+    for (const [name, bytes, real] of cases) {
+      const file = open(bytes);
+      const { text } = editedFile.lineAt(file, 0);
+      assert.equal(textCodec.standInsIn(text).length, 1, `${name}: one stand-in`);
+      assert.ok(!/[\u0080-\u009f\u202e]/.test(text), `${name}: nothing the text area hides or reorders by`);
+      assert.equal(textCodec.realText(text), real, name);
+      // Edited after the stand-in, the line is written with the character it stands for.
+      const edited = saved(bytes, [type([1, text.length], "!")]);
+      assert.deepEqual([...edited], [...bytes.subarray(0, bytes.length - 1), 0x21, 0x0a], name);
+    }
+    assert.equal(textCodec.nameOf("\u202e"), "<RLO> (U+202E)");
+    // A UTF-8 file of stand-ins itself is told of, as one of control symbols is.
+    assert.equal(open(utf8("a \ue000 b\n")).holdsPictures, true);
   });
 });
 

@@ -7,7 +7,7 @@ import { existsSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
-import { afterTyping, choose, cursorAfter, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
+import { afterTyping, choose, cursorAfter, dropFiles, launchBrowser, oneCheck, savedAnimal, savedReport, shownCounts }
   from "./support/browser.mjs";
 import { buildDir, goldenCases, nativeReport, scratchFolder } from "./support/project.mjs";
 
@@ -373,6 +373,95 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
+  it("shows the characters that show nothing or reorder text, in the editor and in the fixes' labels", async () => {
+    // A right-to-left override makes line 2 read "cFamily = 5200"; 9D is a C1 control.
+    const bytes = Buffer.from("cName = Evil\n\u202e0025 = ylimaFc\n\t[cSuitable\u009dObjects]\nv = 7011\nv = 50\n", "utf8");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("hidden.uca", bytes)));
+    assert.doesNotMatch(await editorText(page), /[\u0080-\u009f\u202e]/, "nothing in the text area hides or reorders");
+    const marks = await page.$eval("#file-view", (view) => {
+      const editor = view.querySelector("#editor");
+      const box = editor.getBoundingClientRect();
+      const left = box.left + parseFloat(getComputedStyle(editor).paddingLeft);
+      const row = box.height / editor.value.split("\n").length;
+      const probe = document.createElement("span");
+      probe.textContent = "0".repeat(40);
+      view.querySelector(".numbers").append(probe);
+      const column = probe.getBoundingClientRect().width / 40;
+      probe.remove();
+      return [...view.querySelectorAll(".hidden-mark")].map((mark) => {
+        const at = mark.getBoundingClientRect();
+        return [mark.dataset.hidden, Number(mark.dataset.fileLine), Math.round((at.left - left) / column),
+                Math.round((at.top - box.top) / row)];
+      });
+    });
+    // [symbol, line, column (a tab is 8), row]: each over its own column.
+    assert.deepEqual(marks, [["RLO", 2, 0, 1], ["9D", 3, 18, 2]]);
+    // The note's fix names the control as the report does.
+    const label = await page.$eval("#notes [data-note='misspelt-section'] [data-fix]", (button) =>
+      ({ text: button.textContent, glyphs: [...button.querySelectorAll(".control")].map((c) => c.dataset.glyph) }));
+    assert.deepEqual(label, { text: "Rename [cSuitable\u009dObjects] to [cSuitableObjects]", glyphs: ["<9D>"] });
+    await oneCheck(page, () => page.click("#notes [data-note='misspelt-section'] [data-fix]"));
+    // Line 2 edited: its override is written back as the bytes it was.
+    await cursorAfter(page, "ylimaFc");
+    await afterTyping(page, () => page.keyboard.type("!"));
+    await expectSaved(page, Buffer.from("cName = Evil\n\u202e0025 = ylimaFc!\n\t[cSuitableObjects]\nv = 7011\nv = 50\n", "utf8"),
+                      "hidden.uca");
+    await expectPageFine(page);
+  });
+
+  it("marks in the gutter the lines that drew a note, and says what to do with a UTF-16 file", async () => {
+    const wolf = goldenCases().find((c) => c.name === "gray_wolf");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", wolf.animal));
+    assert.deepEqual(await page.$$eval("#file-view .numbers b.noted", (marks) => marks.map((m) => m.textContent)),
+                     ["\u25CF 5", "\u25CF 23", "\u25CF 38", "\u25CF 39"]);
+    assert.deepEqual(await page.$$eval("#file-view .numbers b.marked", (marks) => marks.map((m) => m.textContent)),
+                     ["\u25B2 10", "\u25B2 50"]);
+    assert.match(await page.$eval("#file-note", (n) => n.textContent), /2 lines marked \u25B2 drew a warning; 4 lines marked \u25CF drew a note\./);
+    // Saved as Unicode text: two bytes a character, after the mark FF FE.
+    const utf16 = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from("cFamily = 5204\ncBashStrength = 30\n", "utf16le")]);
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("unicode.uca", utf16)));
+    assert.equal(await message(page), "The file is UTF-16 text; the checker reads only single-byte text. The editor shows " +
+                 "its bytes one by one, each zero byte as \u2400. Save the file as plain text: ANSI, or UTF-8 without a byte order mark.");
+    assert.match(await page.$eval("#file-note", (n) => n.textContent), /^3 lines, UTF-16 text, shown byte by byte/);
+    await oneCheck(page, () => choose(page, "input#animal", wolf.animal));
+    assert.equal(await message(page), "", "a file of single-byte text has no such message");
+    await expectPageFine(page);
+  });
+
+  it("takes text dropped in the editor as typed text, and still opens a file dropped there", async () => {
+    const page = await chromium.open();
+    const bytes = latin1("cName = Caf\xe9\r\nv = 1\r\n");
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("dropped.uca", bytes)));
+    // A real drag of text from elsewhere, let go at the end of line 1.
+    const endOfLine = (line) => page.$eval("#editor", (editor, n) => {
+      const box = editor.getBoundingClientRect();
+      const row = box.height / editor.value.split("\n").length;
+      return { x: box.right - 4, y: box.top + (n - 0.5) * row };
+    }, line);
+    const session = await page.createCDPSession();
+    const drop = async (text, point) => {
+      for (const type of ["dragEnter", "dragOver", "drop"]) {
+        await session.send("Input.dispatchDragEvent", {
+          type, ...point, data: { items: [{ mimeType: "text/plain", data: text }], dragOperationsMask: 1 },
+        });
+      }
+    };
+    await afterTyping(page, async () => drop(" ; dropped", await endOfLine(1)));
+    const dropped = latin1("cName = Caf\xe9 ; dropped\r\nv = 1\r\n");
+    await expectSaved(page, dropped, "dropped.uca");
+    // One the Windows-1252 file cannot hold is refused as a paste is
+    // (dropped elsewhere than on the text just dropped, which is selected).
+    await drop("\u2713", await endOfLine(2));
+    assert.match(await message(page), /^The drop was not put in: it holds \u2713 \(U\+2713\)/);
+    await expectSaved(page, dropped, "dropped.uca");
+    // A file dropped on the editor is opened, as anywhere on the page.
+    await oneCheck(page, () => dropFiles(page, [{ name: "other.uca", bytes: latin1("cName = Other\n") }], { target: "#editor" }));
+    assert.equal(await editorText(page), "cName = Other\n");
+    await expectPageFine(page);
+  });
+
   it("undoes and redoes as any editor does, also across a refused character", async () => {
     const bytes = latin1("cName = Caf\xe9\r\ncSickChance = 4\r\n");
     const page = await chromium.open();
@@ -399,43 +488,127 @@ describe("editor", () => {
     await expectPageFine(page);
   });
 
-  it("saves the file as the link offers it, and asks before the page is left with edits not saved", async () => {
+  // Closes the page as a user leaves it, and gives the questions asked.
+  async function leave(page) {
+    const closed = new Promise((resolve) => page.once("close", resolve));
+    await page.close({ runBeforeUnload: true });
+    await closed;
+    return page.dialogs.map((d) => d.type);
+  }
+
+  // The browser's save dialog, as the page calls it: each call answered
+  // by the next of outcomes ("saved", "cancelled", "refused"), the bytes
+  // written and the names asked for kept in window.saves.
+  const fakeSaveDialog = (page, outcomes) => page.evaluate((answers) => {
+    window.saves = [];
+    window.showSaveFilePicker = async ({ suggestedName }) => {
+      const answer = answers.shift();
+      if (answer === "cancelled") throw new DOMException("The user aborted a request.", "AbortError");
+      if (answer === "refused") throw new DOMException("The disk is full.", "NotAllowedError");
+      return fakeHandle(suggestedName);
+    };
+    window.fakeHandle = (name) => ({
+      kind: "file", name,
+      queryPermission: async () => "granted",
+      createWritable: async () => {
+        const parts = [];
+        return { write: async (bytes) => { parts.push(...bytes); }, close: async () => { window.saves.push({ name, bytes: parts }); } };
+      },
+    });
+  }, outcomes);
+  const saves = (page) => page.evaluate(() => window.saves.map(({ name, bytes }) => [name, String.fromCharCode(...bytes)]));
+  const fileName = (page) => page.$eval("#file-name", (n) => n.textContent);
+  const notice = (page) => page.$eval("#notice", (n) => (n.hidden ? "" : n.textContent));
+
+  it("saves through the browser's save dialog, and takes a save cancelled or refused as none", async () => {
+    const edited = draft.replace("Otter", "Otter Cub");
+    const cases = [
+      { name: "saved", outcomes: ["saved"], file: "leave.uca (saved as leave.uca)", told: /^leave\.uca is saved as leave\.uca\.$/,
+        saved: [["leave.uca", edited]], asked: [] },
+      { name: "cancelled", outcomes: ["cancelled"], file: "leave.uca (edited, not saved)",
+        told: /^leave\.uca is not saved: the save was cancelled\. The edits are only here/, saved: [], asked: ["beforeunload"] },
+      { name: "refused", outcomes: ["refused"], file: "leave.uca (edited, not saved)",
+        told: /^leave\.uca is not saved: the browser did not save it \(The disk is full\.\)/, saved: [], asked: ["beforeunload"] },
+    ];
+    for (const { name, outcomes, file, told, saved, asked } of cases) {
+      const page = await chromium.open();
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch("leave.uca", latin1(draft))));
+      await fakeSaveDialog(page, outcomes);
+      await cursorAfter(page, "Otter");
+      // Saved at once after the last key, with no pause for the check.
+      await page.keyboard.type(" Cub");
+      await page.click("a#save-animal");
+      await page.waitForFunction(() => !document.getElementById("notice").hidden);
+      assert.match(await notice(page), told, `${name}: told at the button`);
+      assert.equal(await fileName(page), file, name);
+      assert.deepEqual(await saves(page), saved.map(([n, text]) => [n, text]), `${name}: the bytes written`);
+      assert.deepEqual(page.errors, [], `${name}: the page reported errors`);
+      assert.deepEqual(await leave(page), asked, `${name}: asked before leaving`);
+    }
+  });
+
+  it("saves a file dropped with its handle back in place, without a dialog", async () => {
+    const page = await chromium.open();
+    await fakeSaveDialog(page, []);
+    // A drop that gives each file its handle, as Chromium's does from disk.
+    await page.evaluate(() => {
+      DataTransferItem.prototype.getAsFileSystemHandle = async function () { return fakeHandle(this.getAsFile().name); };
+    });
+    await oneCheck(page, () => dropFiles(page, [{ name: "otter.uca", bytes: latin1(draft) }]));
+    await cursorAfter(page, "Otter");
+    await afterTyping(page, () => page.keyboard.type(" Cub"));
+    await page.click("a#save-animal");
+    await page.waitForFunction(() => window.saves.length > 0);
+    assert.deepEqual(await saves(page), [["otter.uca", draft.replace("Otter", "Otter Cub")]]);
+    assert.equal(await fileName(page), "otter.uca (saved as otter.uca)");
+    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await leave(page), []);
+  });
+
+  it("where there is no save dialog, downloads the file and asks on leaving until it is said to be kept", async () => {
     const downloads = join(scratch.path, "downloads");
     const bytes = latin1(draft);
     const edited = latin1(draft.replace("Otter", "Otter Cub"));
     const cases = [
-      { name: "unedited", edit: false, save: false, asked: false },
-      { name: "edited", edit: true, save: false, asked: true },
-      { name: "edited and saved", edit: true, save: true, asked: false },
+      { name: "unedited", edit: false, download: false, kept: false, asked: [] },
+      { name: "edited", edit: true, download: false, kept: false, asked: ["beforeunload"] },
+      { name: "edited and downloaded", edit: true, download: true, kept: false, asked: ["beforeunload"] },
+      { name: "downloaded and said to be kept", edit: true, download: true, kept: true, asked: [] },
     ];
-    for (const { name, edit, save, asked } of cases) {
+    for (const { name, edit, download, kept, asked } of cases) {
       const page = await chromium.open();
+      await page.evaluate(() => { window.showSaveFilePicker = undefined; });
       const session = await page.createCDPSession();
       await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
       await oneCheck(page, () => choose(page, "input#animal", writeScratch("leave.uca", bytes)));
       await page.click("#editor");
       if (edit) await cursorAfter(page, "Otter");
-      // Saved at once after the last key, with no pause for the check.
-      if (edit && !save) await afterTyping(page, () => page.keyboard.type(" Cub"));
-      if (edit && save) await page.keyboard.type(" Cub");
-      if (save) {
+      if (edit && !download) await afterTyping(page, () => page.keyboard.type(" Cub"));
+      if (download) {
+        await page.keyboard.type(" Cub");
         const file = join(downloads, "leave.uca");
         rmSync(file, { force: true });
         await page.click("a#save-animal");
         for (let i = 0; i < 50 && !existsSync(file); i += 1) await new Promise((resolve) => setTimeout(resolve, 100));
-        assert.ok(readFileSync(file).equals(edited), `${name}: the saved file`);
+        assert.ok(readFileSync(file).equals(edited), `${name}: the downloaded file`);
+        assert.equal(await fileName(page), "leave.uca (downloaded as leave.uca, not known to be kept)", name);
+        assert.match(await notice(page), /^leave\.uca was handed to the browser as leave\.uca, for its downloads\. The page cannot see/);
+      }
+      assert.equal(await page.$eval("#kept", (b) => b.hidden), !download, `${name}: "It is kept" offered`);
+      if (kept) {
+        await page.click("#kept");
+        assert.equal(await fileName(page), "leave.uca (saved as leave.uca)", name);
+        assert.equal(await page.$eval("#kept", (b) => b.hidden), true);
       }
       assert.deepEqual(page.errors, [], `${name}: the page reported errors`);
-      const closed = new Promise((resolve) => page.once("close", resolve));
-      await page.close({ runBeforeUnload: true });
-      await closed;
-      assert.deepEqual(page.dialogs.map((d) => d.type), asked ? ["beforeunload"] : [], name);
+      assert.deepEqual(await leave(page), asked, name);
     }
   });
 
-  it("offers names the browser saves (a 255-byte one too), and says it downloaded them, not that they are saved", async () => {
+  it("offers names the browser saves (a 255-byte one too), and says it handed them over, not that they are saved", async () => {
     const downloads = join(scratch.path, "long-downloads");
     const page = await chromium.open();
+    await page.evaluate(() => { window.showSaveFilePicker = undefined; });
     const session = await page.createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     const downloaded = async (name) => {
@@ -448,22 +621,23 @@ describe("editor", () => {
     await oneCheck(page, () => choose(page, "input#animal", writeScratch(long, latin1(draft))));
     await cursorAfter(page, "Otter");
     await afterTyping(page, () => page.keyboard.type(" Cub"));
-    assert.match(await page.$eval("#file-name", (n) => n.textContent), /\(edited, not saved\)$/);
+    assert.match(await fileName(page), /\(edited, not saved\)$/);
     const offered = `${"a".repeat(196)}.uca`;
     assert.equal((await savedAnimal(page)).download, offered, "cut to 200 bytes, the extension kept");
     await page.click("a#save-animal");
     assert.ok((await downloaded(offered)).equals(latin1(draft.replace("Otter", "Otter Cub"))));
-    assert.equal(await page.$eval("#file-name", (n) => n.textContent), `${long} (downloaded as ${offered})`);
-    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`was downloaded as ${offered}:`));
+    assert.equal(await fileName(page), `${long} (downloaded as ${offered}, not known to be kept)`);
+    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`was handed to the browser as ${offered},`));
     const report = `${"a".repeat(189)}-report.txt`;
     assert.equal((await savedReport(page)).download, report);
     await page.click("a#save-report");
     assert.ok((await downloaded(report)).equals((await savedReport(page)).bytes));
-    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`The report was downloaded as ${report}:`));
-    // Edited again after the download: not saved, until the next one.
+    assert.match(await page.$eval("#status", (n) => n.textContent), new RegExp(`The report was handed to the browser as ${report},`));
+    // Edited again after the download: not saved, and the download not the file.
     await cursorAfter(page, "Otter Cub");
     await afterTyping(page, () => page.keyboard.type("s"));
-    assert.match(await page.$eval("#file-name", (n) => n.textContent), /\(edited, not saved\)$/);
+    assert.match(await fileName(page), /\(edited, not saved\)$/);
+    assert.equal(await page.$eval("#kept", (b) => b.hidden), true);
     await expectPageFine(page);
   });
 

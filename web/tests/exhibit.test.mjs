@@ -10,13 +10,20 @@ import { after, before, describe, it } from "node:test";
 import { afterTyping, choose, cursorAfter, launchBrowser, oneCheck, savedReport } from "./support/browser.mjs";
 import { loadChecker } from "./support/checker_module.mjs";
 import { generatedAnimal } from "./support/generated_files.mjs";
-import { buildDir, goldenCases } from "./support/project.mjs";
+import { buildDir, goldenCases, scratchFolder } from "./support/project.mjs";
 
 const kGeneratedFiles = 300;
 
 let chromium;
-before(async () => { chromium = await launchBrowser(); });
-after(async () => { await chromium?.close(); });
+let scratch;
+before(async () => {
+  chromium = await launchBrowser();
+  scratch = scratchFolder("animal-check-exhibit-");
+});
+after(async () => {
+  await chromium?.close();
+  scratch?.remove();
+});
 
 const redPanda = () => goldenCases().find((c) => c.name === "red_panda");
 
@@ -179,6 +186,42 @@ describe("exhibit", () => {
     expectPicture(none, await shownReport(), "no terrain section");
     assert.match(none.desc, /likes no terrain/);
     assert.equal(await page.$eval("#save-exhibit", (link) => link.hasAttribute("href")), false, "nothing to save");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it("tells unknown terrain ids apart, and draws a rock larger than a square once over its squares", async () => {
+    // Terrains 45 and 99 are no terrains of the catalogue; a Rock Formation takes six squares.
+    const rocky = ["cName = Rocky", "cFamily = 5300", "cRockPref = 40", "cNumberAnimalsMin = 2", "cAnimalDensity = 20",
+                   "[cSuitableObjects]", "v = 9224", "v = 100", "[cCompatibleTerrain]", "v = 45", "v = 50", "v = 99",
+                   "v = 30", "v = 0", "v = 20", ""].join("\n");
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", scratch.write("rocky.uca", rocky)));
+    const picture = await pictureOf(page);
+    expectPicture(picture, await page.$eval("#report", (report) => report.textContent), "rocky");
+    const shown = await page.$eval("#exhibit", (svg) => {
+      const fills = [...svg.querySelectorAll("[data-terrain]")].map((g) => g.querySelector("rect").getAttribute("fill"));
+      const cell = Number(svg.querySelector(".exhibit-cells rect").getAttribute("width"));
+      const rocks = [...svg.querySelectorAll("[data-rocks] .exhibit-rock")].map((rock) => {
+        const box = rock.getBBox();
+        return [box.width / cell, box.height / cell];
+      });
+      return { unknown: [...svg.querySelectorAll("[data-terrain]")].map((g) => g.hasAttribute("data-unknown")),
+               fills, rocks, legend: [...svg.querySelectorAll(".exhibit-legend text")].map((t) => t.textContent) };
+    });
+    assert.deepEqual(picture.terrains, [[20, "?"], [12, "?"], [8, "Grass"]]);
+    assert.deepEqual(shown.unknown, [true, true, false]);
+    assert.equal(new Set(shown.fills).size, 3, "each unknown terrain has a look of its own");
+    assert.deepEqual(shown.legend.slice(0, 3), ["20 ?1 (an unknown terrain id)", "12 ?2 (an unknown terrain id)", "8 Grass"]);
+    assert.match(shown.legend.join(" "), /\? is a terrain id the catalogue does not know/);
+    assert.match(picture.desc, /20 \?1 \(an unknown terrain id\), 12 \?2 \(an unknown terrain id\), 8 Grass/);
+    // Three rocks, each one shape over a block of three squares by two (a
+    // rock on one square is at most one square wide).
+    assert.deepEqual(picture.rocks, [[3, "Rock Formation"]]);
+    assert.equal(shown.rocks.length, 3);
+    for (const [width, height] of shown.rocks) assert.ok(width > 2 && height > 1, `a rock ${width} by ${height} squares`);
+    assert.deepEqual(await page.$$eval("#file-view .id-name.unknown", (names) => names.map((n) => n.textContent)),
+                     ["unknown terrain id", "unknown terrain id"]);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -194,8 +194,10 @@ describe("findings", () => {
       gone: "misspelt-section" },
     { name: "V for v", file: "[cSuitableObjects]\n\tV = 7011\nv = 5\n", control: "#notes [data-note='upper-case-v']",
       saved: "[cSuitableObjects]\n\tv = 7011\nv = 5\n", gone: "upper-case-v" },
-    { name: "junk after a number", file: "cTreePref = 35%;x\n", control: "#notes [data-note='junk-after-number']",
+    { name: "a unit after a number", file: "cTreePref = 35%;x\n", control: "#notes [data-note='junk-after-number']",
       saved: "cTreePref = 35;x\n", gone: "junk-after-number" },
+    { name: "junk after a number, the number as written", file: "cTreePref = +030abc\n",
+      control: "#notes [data-note='junk-after-number']", saved: "cTreePref = +030\n", gone: "junk-after-number" },
     { name: "the byte order mark", file: Buffer.from("\ufeffcBashStrength = 5\ncFamily = 5300\n"),
       control: "#notes [data-note='byte-order-mark']", saved: Buffer.from("cBashStrength = 5\ncFamily = 5300\n"),
       gone: "byte-order-mark" },
@@ -250,12 +252,17 @@ describe("findings", () => {
       [`;${"x".repeat(198)}cFamly = 5300\n`, null],
       // Settings that are too high: the value is the modder's to choose.
       ["cDeathChance = 101\n", "#report [data-finding='setting-above-100']"],
+      // A number that goes on as a number: 1e3, 0x1F, 12.5 or 1,000 is not
+      // the 1, 0, 12 or 1 the checker reads, and which was meant is a guess.
+      ...["1e3", "1E+3", "0x1F", "12.5", "1,000", "5-10", "1/2"].map((value) => [`cTreePref = ${value}\n`,
+                                                                               "#notes [data-note='junk-after-number']"]),
     ];
     const page = await chromium.open();
     for (const [index, [file, control]] of cases.entries()) {
       await oneCheck(page, () => choose(page, "input#animal", writeScratch(`nofix-${index}.uca`, latin1(file))));
       if (control) await page.click(`${control} [data-explain]`);
       assert.equal((await page.$$("#explanation:not([hidden]) [data-fix], #notes [data-fix]")).length, 0, file);
+      if (control?.startsWith("#notes")) assert.ok(await page.$(control), `${file}: the note is made all the same`);
     }
     await expectPageFine(page);
   });
@@ -269,6 +276,106 @@ describe("findings", () => {
     await page.hover("#explanation [data-fix]");
     assert.deepEqual(await bandsOf(page, "fixing"), [10], "the line the fix changes is shown");
     await page.screenshot({ path: join(buildDir, "page-fix.png") });
+    await expectPageFine(page);
+  });
+
+  // What is at a point of the window: the notice, or the control (a
+  // button or link) there, or neither.
+  const atPoint = (page, { x, y }) => page.evaluate((px, py) => {
+    const found = document.elementFromPoint(px, py);
+    if (found?.closest("#notice")) return "notice";
+    return found?.closest("button, a")?.outerHTML.slice(0, 80) ?? null;
+  }, x, y);
+  // The middle of a control, scrolled into sight.
+  const centreOf = async (handle) => {
+    await handle.scrollIntoView();
+    const box = await handle.boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  };
+  const noticeText = (page) => page.$eval("#notice", (n) => (n.hidden ? "" : n.textContent));
+  const checks = (page) => page.$eval("body", (body) => Number(body.dataset.checks));
+
+  it("lets nothing clickable move under the pointer after a fix, and tells of it where it was chosen", async () => {
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", wolf().animal));
+    for (const [name, open, button] of [
+      ["a note's fix", null, "#notes [data-note='junk-after-number'] [data-fix]"],
+      ["a fix in an explanation", "#report [data-finding='pair-no-space-after-equals'] [data-explain]", "#explanation [data-fix]"],
+    ]) {
+      if (open) await page.click(open);
+      const point = await centreOf(await page.$(button));
+      const before = await savedAnimal(page);
+      await oneCheck(page, () => page.mouse.click(point.x, point.y));
+      // The notes and the report moved up, a fix the shorter; the notice lies over the spot.
+      assert.equal(await atPoint(page, point), "notice", `${name}: the notice lies under the pointer`);
+      assert.match(await noticeText(page), /: done, and checked again: .*Ctrl\+Z takes it back\.$/, name);
+      const after = await savedAnimal(page);
+      // A second click there takes the notice away and nothing else.
+      const checked = await checks(page);
+      await page.mouse.click(point.x, point.y);
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      assert.equal(await checks(page), checked, `${name}: no second fix`);
+      assert.ok((await savedAnimal(page)).bytes.equals(after.bytes), `${name}: the file as the first fix left it`);
+      assert.ok(!after.bytes.equals(before.bytes), `${name}: the first fix was made`);
+      assert.equal(await noticeText(page), "", `${name}: the notice is gone`);
+    }
+    await expectPageFine(page);
+  });
+
+  it("keeps a fix refused as its line changed in sight until the user acts", async () => {
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("stale.uca", "cName = Stale\ncTreePref = 35%\n")));
+    const point = await centreOf(await page.$("#notes [data-note='junk-after-number'] [data-fix]"));
+    // A key after the value, and the fix chosen at once, before the check of the key.
+    await page.$eval("#editor", (editor) => {
+      editor.focus({ preventScroll: true });
+      editor.setSelectionRange(editor.value.indexOf("%") + 1, editor.value.indexOf("%") + 1);
+    });
+    const checked = await checks(page);
+    await page.keyboard.type("x");
+    await page.mouse.click(point.x, point.y);
+    assert.equal(await page.$eval("#editor", (e) => e.value), "cName = Stale\ncTreePref = 35%x\n", "the fix is not made");
+    const refused = /^Line 2 has changed since the last check, so this fix was not made\. The line is checked again/;
+    assert.match(await noticeText(page), refused);
+    assert.equal(await atPoint(page, point), "notice");
+    // Checked at once, and still told well after the pause a check waits for.
+    await page.waitForFunction((n) => Number(document.body.dataset.checks) === n + 1, {}, checked);
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    assert.match(await noticeText(page), refused, "still in sight");
+    assert.equal(await checks(page), checked + 1, "and no other check came to replace it");
+    await page.keyboard.press("End");
+    assert.equal(await noticeText(page), "", "gone once the user acts");
+    await expectPageFine(page);
+  });
+
+  it("names the note that explains a finding, and offers its fix in the explanation", async () => {
+    const page = await chromium.open();
+    await oneCheck(page, () => choose(page, "input#animal", wolf().animal));
+    await page.click("#report [data-finding='missing-family'] [data-explain]");
+    const shown = await page.$eval("#explanation", (panel) => ({
+      note: panel.querySelector("[data-related-note]")?.textContent ?? "",
+      fixes: [...panel.querySelectorAll("[data-fix]")].map((b) => b.textContent),
+      noFix: panel.querySelector(".explanation-nofix") !== null,
+    }));
+    assert.deepEqual(shown, {
+      note: "The note on line 5 tells what the checker read there: cFamly is not a setting the checker reads; " +
+            "did you mean cFamily?Rename cFamly to cFamilyline 5: cFamly = 5300 \u2192 cFamily = 5300",
+      fixes: ["Rename cFamly to cFamily"],
+      noFix: false,
+    });
+    // Its line is a link, and its fix mends the finding too.
+    await page.click("#explanation [data-related-note] [data-show-lines]");
+    assert.equal(await current(page), 5);
+    await oneCheck(page, () => page.click("#explanation [data-fix]"));
+    const codes = await page.$$eval("#report [data-finding], #notes [data-note]", (found) =>
+      found.map((f) => f.dataset.finding ?? f.dataset.note));
+    assert.ok(!codes.includes("missing-family") && !codes.includes("misspelt-key"), codes.join());
+    // A finding with no note on its lines says the page has no fix (a key
+    // first takes away the notice of the fix, which lies over the report).
+    await page.keyboard.press("Escape");
+    await page.click("#report [data-finding='terrain-sum-not-100'] [data-explain]");
+    assert.equal(await page.$$eval("#explanation [data-related-note]", (n) => n.length), 0);
+    assert.ok(await page.$("#explanation .explanation-nofix"));
     await expectPageFine(page);
   });
 

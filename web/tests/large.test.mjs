@@ -91,6 +91,57 @@ describe("large files", () => {
     await expectPageFine(page);
   });
 
+  it("keeps a selection made by the keys across the lines the editor holds, or stops it at their edge and says so", async () => {
+    const lines = Array.from({ length: 5000 }, (_, i) => `; line ${i + 1}`);
+    const bytes = Buffer.from(lines.join("\n") + "\n", "latin1");
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", writeScratch("select.uca", bytes)));
+    const message = () => page.$eval("#editor-message", (m) => (m.hidden ? "" : m.textContent));
+    // The cursor at the start of a line near the top, which Ctrl+Home brings into the editor.
+    const startOf = async (line) => {
+      await page.focus("#editor");
+      await press(page, "Control", "Home");
+      await page.$eval("#editor", (editor, text) => {
+        const at = editor.value.indexOf(`\n${text}\n`) + 1;
+        editor.setSelectionRange(at, at);
+      }, lines[line - 1]);
+    };
+    const selectWith = async (key, times) => {
+      await page.keyboard.down("Shift");
+      for (let i = 0; i < times; i += 1) await page.keyboard.press(key);
+      await page.keyboard.up("Shift");
+    };
+    // From line 700 down 600 lines, past the end of the lines first held: the selection stays whole.
+    await startOf(700);
+    await selectWith("ArrowDown", 600);
+    assert.equal(await message(page), "");
+    await afterTyping(page, () => page.keyboard.type("x"));
+    const expected = [...lines.slice(0, 699), `x${lines[1299]}`, ...lines.slice(1300)].join("\n") + "\n";
+    assert.equal((await savedAnimal(page)).bytes.toString("latin1"), expected, "typed over the very selection");
+    await afterTyping(page, () => press(page, "Control", "z"));
+    assert.ok((await savedAnimal(page)).bytes.equals(bytes));
+    // Far past what the editor holds: it stops at the edge, says so, and a key goes where the view shows.
+    await startOf(10);
+    await selectWith("PageDown", 120);
+    assert.match(await message(page), /^The selection stops here: in a file this long the editor selects at most 2,000 lines/);
+    const selected = await page.$eval("#editor", (e) => e.value.slice(e.selectionStart, e.selectionEnd).split("\n").length - 1);
+    assert.ok(selected > 1900 && selected <= 2000, `${selected} lines selected`);
+    await afterTyping(page, () => page.keyboard.type("y"));
+    const saved = (await savedAnimal(page)).bytes.toString("latin1").split("\n");
+    assert.deepEqual(saved.slice(0, 10), [...lines.slice(0, 9), `y${lines[9 + selected]}`], "typed over the selection");
+    assert.equal(saved.length - 1, 5000 - selected);
+    const caretInView = await page.$eval("#file-view", (view) => {
+      const mark = view.querySelector(".numbers");
+      const editor = view.querySelector("#editor");
+      const before = editor.value.slice(0, editor.selectionEnd).split("\n").length - 1;
+      const row = editor.offsetHeight / editor.value.split("\n").length;
+      const top = editor.offsetTop + before * row;
+      return mark !== null && top >= view.scrollTop - 1 && top + row <= view.scrollTop + view.clientHeight + 1;
+    });
+    assert.ok(caretInView, "the line typed in is in sight");
+    await expectPageFine(page);
+  });
+
   it("shows a long report a window at a time, to its last line, its links and its copy whole", async () => {
     const bytes = Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(5000), "latin1");
     const path = writeScratch("warned.uca", bytes);
@@ -299,6 +350,55 @@ describe("large files", () => {
       } finally {
         await own.close();
       }
+    }
+  });
+
+  it("takes a key at once while a 20 MB file is checked again (the main thread's longest task measured, printed)", async (t) => {
+    // 20 MB of empty lines, whose check takes longest of the files of that size here.
+    const bytes = Buffer.alloc(20e6, 10);
+    const own = await launchBrowser();
+    try {
+      const page = await own.open();
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch("recheck.uca", bytes)));
+      await page.focus("#editor");
+      await press(page, "Control", "End");
+      // The browser's long-task timing, from here to the end of the re-check.
+      await page.evaluate(() => {
+        window.longTasks = [];
+        new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
+          .observe({ type: "longtask" });
+      });
+      // The pause a key waits before its check: as long as the last check took, within bounds.
+      const pauseMs = await page.evaluate(() => Math.min(2000, Math.max(150, AnimalCheck.timings.checkMs)));
+      const checks = await page.$eval("body", (body) => Number(body.dataset.checks));
+      await page.keyboard.type("x");
+      // A second key once the check of the first has begun: each is checked.
+      await new Promise((resolve) => setTimeout(resolve, pauseMs + 60));
+      const started = Date.now();
+      await page.keyboard.type("y");
+      const keyMs = Date.now() - started;
+      await page.waitForFunction((n) => Number(document.body.dataset.checks) >= n + 2, {}, checks);
+      const longest = await page.evaluate(() => Math.max(0, ...window.longTasks));
+      const { recheckMs, checkMs } = await page.evaluate(() => AnimalCheck.timings);
+      const text = `a re-check of a 20 MB file (check ${checkMs.toFixed(0)} ms, all of it ${recheckMs.toFixed(0)} ms): ` +
+        `a key during it taken in ${keyMs} ms; the main thread's longest task ${longest.toFixed(0)} ms`;
+      measurements.push(text);
+      t.diagnostic(text);
+      assert.ok((await savedAnimal(page)).bytes.subarray(-2).equals(Buffer.from("xy")), "both keys at the end");
+      // A file of one line of 1 MiB, its CR line ends no line ends to the
+      // checker, dense with notes: the longest task as it is opened.
+      await page.evaluate(() => { window.longTasks = []; });
+      const crOnly = Buffer.from("cFamly = 5300\r".repeat(Math.ceil((1 << 20) / 14)));
+      await oneCheck(page, () => choose(page, "input#animal", writeScratch("cr-only.uca", crOnly)));
+      const crLongest = await page.evaluate(() => Math.max(0, ...window.longTasks));
+      const crTimes = await page.evaluate(() => AnimalCheck.timings);
+      const crText = `a CR-only file of 1 MiB, one line of notes: check ${crTimes.checkMs.toFixed(0)} ms, showing it ` +
+        `${crTimes.showMs.toFixed(0)} ms; the main thread's longest task ${crLongest.toFixed(0)} ms`;
+      measurements.push(crText);
+      t.diagnostic(crText);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await own.close();
     }
   });
 

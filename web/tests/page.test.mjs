@@ -94,16 +94,11 @@ const linkTargets = new Map([
 describe("page", () => {
   it("gives every golden case its exact bytes through the choosers, with its counts", async () => {
     const page = await chromium.open();
-    let hasDescription = false;
     for (const testCase of goldenCases()) {
-      // A choice with an animal file in place is a check of its own.
-      if (testCase.description) {
-        await chooseDescription(page, testCase.description);
-      } else if (hasDescription) {
-        await oneCheck(page, () => page.click("#clear-description"));
-      }
-      hasDescription = testCase.description !== null;
+      // Each choice with an animal file in place is a check of its own; a
+      // new animal file comes without the description of the one before.
       await oneCheck(page, () => choose(page, "input#animal", testCase.animal));
+      if (testCase.description) await chooseDescription(page, testCase.description);
       const saved = await savedReport(page);
       assert.match(saved.href, /^blob:/);
       assert.equal(saved.download, `${testCase.name}-report.txt`);
@@ -157,15 +152,39 @@ describe("page", () => {
     await expectPageFine(page);
   });
 
-  it("takes a description dropped before any animal file, and waits for the animal file", async () => {
+  it("takes a description chosen before any animal file for the animal file that comes next, and only for it", async () => {
     const example = goldenCases().find((c) => c.name === "red_panda");
+    const otter = goldenCases().find((c) => c.name === "sea_otter");
     const page = await chromium.open();
     await dropFiles(page, [{ name: "red_panda.txt", bytes: readFileSync(example.description) }]);
     await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Description"));
     assert.equal(await status(page), "Description red_panda.txt chosen; now choose the animal file.");
     await oneCheck(page, () => dropFiles(page, [{ name: "red_panda.uca", bytes: readFileSync(example.animal) }]));
-    assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)),
-              "an animal file dropped alone is checked alone");
+    assert.ok((await savedReport(page)).bytes.equals(example.expected), "the animal file dropped next is checked with it");
+    // The next animal file comes without it, dropped or chosen.
+    await oneCheck(page, () => dropFiles(page, [{ name: "sea_otter.uca", bytes: readFileSync(otter.animal) }]));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(otter.animal, null)), "dropped alone, checked alone");
+    assert.match(await status(page), /^Checked sea_otter\.uca: /);
+    await expectPageFine(page);
+  });
+
+  it("drops the example's description for a new animal file chosen after it", async () => {
+    const mistakes = writeScratch("mistakes.uca", "cName = Mistakes\ncFamily = 5300\n");
+    const page = await chromium.open();
+    await oneCheck(page, () => page.click("#start-template"));
+    assert.equal(await page.$eval("#description-chosen", (n) => n.textContent), "red_panda.txt");
+    await oneCheck(page, () => choose(page, "input#animal", mistakes));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(mistakes, null)), "the red panda's text is not in its report");
+    assert.match(await status(page), /^Checked mistakes\.uca: /);
+    assert.deepEqual(await page.$eval("#description", (i) => [...i.files].map((f) => f.name)), []);
+    assert.equal(await page.$eval("#description-chosen", (n) => n.textContent), "No file chosen");
+    assert.equal(await page.$eval("#clear-description", (b) => b.hidden), true);
+    // A description chosen for it is its own, and goes with the next file too.
+    const example = goldenCases().find((c) => c.name === "red_panda");
+    await chooseDescription(page, example.description);
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(mistakes, example.description)));
+    await oneCheck(page, () => choose(page, "input#animal", example.animal));
+    assert.ok((await savedReport(page)).bytes.equals(nativeReport(example.animal, null)));
     await expectPageFine(page);
   });
 
@@ -307,6 +326,60 @@ describe("page", () => {
     await expectPageFine(page);
   });
 
+  it("keeps each finding's link and explain button in sight at phone width, and the report unscrolled after a link", async () => {
+    const wolf = goldenCases().find((c) => c.name === "gray_wolf");
+    const placed = (page) => page.$eval("#report", (report) => {
+      const box = report.getBoundingClientRect();
+      return [...report.querySelectorAll("[data-finding]")].map((line) => {
+        const where = line.querySelector("a.where").getBoundingClientRect();
+        const explain = line.querySelector("[data-explain]").getBoundingClientRect();
+        const text = line.querySelector("a:not(.where)").getBoundingClientRect();
+        return { inSight: [where, explain].every((r) => r.left >= box.left - 0.5 && r.right <= box.right + 0.5),
+                 overText: where.left < text.right - 0.5 };
+      });
+    });
+    for (const width of [390, 1280]) {
+      const page = await chromium.open({ width, height: 844 });
+      await oneCheck(page, () => choose(page, "input#animal", wolf.animal));
+      const shown = await placed(page);
+      assert.equal(shown.length, 7);
+      assert.ok(shown.every((s) => s.inSight), `${width} px: every link and button in sight unscrolled`);
+      if (width === 390) {
+        // The longer lines run on under them, to be scrolled to.
+        assert.ok(shown.filter((s) => s.overText).length >= 5, "over the end of the longer lines");
+        assert.ok(await page.$eval("#report", (r) => r.scrollWidth > r.clientWidth), "the lines scroll sideways");
+        await page.$eval("#report", (r) => { r.scrollLeft = 200; });
+        assert.ok((await placed(page)).every((s) => s.inSight), "and stay in sight scrolled");
+        await page.click("#report [data-finding='missing-family'] a.where");
+        assert.equal(await page.$eval("#file-view .line-mark.current", (m) => m.dataset.fileLine), "5");
+        assert.equal(await page.$eval("#report", (r) => r.scrollLeft), 0, "a link leaves the report at the start of its lines");
+      }
+      await expectPageFine(page);
+    }
+  });
+
+  it("tells what a drop brought at the point of the drop", async () => {
+    const page = await chromium.open({ height: 700 });
+    await oneCheck(page, () => choose(page, "input#animal", goldenCases().find((c) => c.name === "gray_wolf").animal));
+    const point = await page.$eval("#file-view", (view) => {
+      view.scrollIntoView();
+      const box = view.getBoundingClientRect();
+      return { x: box.left + 40, y: box.top + 60 };
+    });
+    await dropFiles(page, [{ name: "README", bytes: Buffer.from("Read me.\n") }], { target: "#editor", at: point });
+    await page.waitForFunction(() => !document.getElementById("notice").hidden);
+    const told = await page.$eval("#notice", (notice) => {
+      const { left, top, right, bottom } = notice.getBoundingClientRect();
+      return { text: notice.textContent, box: { left, top, right, bottom } };
+    });
+    assert.equal(told.text, "README: not opened, as the page opens only animal files (.uca or .ai) and descriptions (.txt).");
+    const { box } = told;
+    assert.ok(box.left <= point.x && point.x <= box.right && Math.abs(box.top - point.y) < 2,
+              `over the point of the drop (${JSON.stringify(box)})`);
+    assert.equal(await status(page), told.text, "and in the status line");
+    await expectPageFine(page);
+  });
+
   it("can be used with the keyboard alone", async () => {
     const page = await chromium.open();
     const reached = [];
@@ -344,8 +417,8 @@ describe("page", () => {
         await oneCheck(page, () => choose(page, "input#animal", typical.animal));
         note(t, `check of ${basename(typical.animal)}: ${(await page.evaluate(() => AnimalCheck.timings.checkMs)).toFixed(2)} ms`);
       }
-      await chooseDescription(page, typical.description);
       await oneCheck(page, () => choose(page, "input#animal", draft));
+      await chooseDescription(page, typical.description);
       const links = await page.$$("#report a[data-line]");
       assert.ok(links.length >= 2, "the draft has per-line warnings");
       await links.at(-1).click();
@@ -353,6 +426,15 @@ describe("page", () => {
       await page.screenshot({ path: join(buildDir, shot), fullPage: options.width === 390 });
       await expectPageFine(page);
     }
+    // The bundled example as it opens, its warning followed: the picture
+    // the README shows (docs/page.png).
+    const page = await chromium.open();
+    await oneCheck(page, () => page.click("#start-template"));
+    assert.ok((await savedReport(page)).bytes.equals(typical.expected), "the example with its description");
+    await page.click("#report [data-finding] a");
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: join(buildDir, "page-example.png") });
+    await expectPageFine(page);
   });
 
   it("checks a file of a megabyte like the command line does", async (t) => {

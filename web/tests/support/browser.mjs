@@ -105,30 +105,37 @@ export async function chooseDescription(page, path) {
   else await action();
 }
 
-// Drops files ({ name, bytes }) on the drop zone as a browser would.
-export async function dropFiles(page, files) {
+// Drops files ({ name, bytes }) on the drop zone as a browser would, or on
+// target at the point at ({ x, y } in the window).
+export async function dropFiles(page, files, { target = "#drop-zone", at = { x: 0, y: 0 } } = {}) {
   const payload = files.map(({ name, bytes }) => ({ name, base64: Buffer.from(bytes).toString("base64") }));
-  await page.evaluate((items) => {
+  await page.evaluate((items, selector, point) => {
     const transfer = new DataTransfer();
     for (const { name, base64 } of items) {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       transfer.items.add(new File([bytes], name));
     }
-    const zone = document.getElementById("drop-zone");
-    zone.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, payload);
+    document.querySelector(selector).dispatchEvent(new DragEvent("drop", {
+      dataTransfer: transfer, bubbles: true, cancelable: true, clientX: point.x, clientY: point.y,
+    }));
+  }, payload, target, at);
 }
 
 // Makes a save link's blob: one that makes it only when followed (a large
-// report) is followed once, the download itself held back.
+// report) is followed once, and the download it then starts held back.
 export function readySaveLink(page, selector = "a#save-report") {
-  return page.$eval(selector, (link) => {
-    if (link.href.startsWith("blob:")) return;
+  return page.$eval(selector, (link) => new Promise((resolve) => {
+    if (link.href.startsWith("blob:")) return resolve();
     const holdBack = (event) => event.preventDefault();
     window.addEventListener("click", holdBack);
     link.click();
-    window.removeEventListener("click", holdBack);
-  });
+    const made = () => {
+      if (!link.href.startsWith("blob:")) return setTimeout(made, 20);
+      window.removeEventListener("click", holdBack);
+      return resolve();
+    };
+    made();
+  }));
 }
 
 // The bytes behind a save link (a#save-report unless told), and the name it saves under.
