@@ -23,6 +23,9 @@ struct CheckedFile {
   const std::filesystem::path& animal;
   TextEncoding encoding;   // of the animal file, for the forms that decode
   std::int32_t lineCount;  // of the animal file, for a finding about the whole file
+  // The animal file's bytes, for the forms that place a fix's edits in the
+  // file; they hold until the file ends.
+  std::string_view bytes = {};
 };
 
 // One finding of the file being written; what it refers to lives until the

@@ -18,6 +18,26 @@ std::string pathMembers(std::string_view name, std::string_view path) {
   return members;
 }
 
+// Each fix with its edits, the texts decoded as the message is; a choice,
+// one of several alternatives, says so.
+std::string fixesArray(std::span<const LoggedFix> fixes, TextEncoding encoding) {
+  std::string text = "[";
+  for (const LoggedFix& fix : fixes) {
+    if (text.size() > 1) text += ", ";
+    text += "{\"label\": " + jsonString(toUtf8(fix.label, encoding));
+    if (fix.choice) text += ", \"choice\": true";
+    text += ", \"edits\": [";
+    for (std::size_t i = 0; i < fix.edits.size(); ++i) {
+      const LoggedEdit& edit = fix.edits[i];
+      if (i > 0) text += ", ";
+      text += "{\"line\": " + std::to_string(edit.line) + ", \"start\": " + std::to_string(edit.start) +
+              ", \"end\": " + std::to_string(edit.end) + ", \"text\": " + jsonString(toUtf8(edit.text, encoding)) + "}";
+    }
+    text += "]}";
+  }
+  return text + "]";
+}
+
 std::string findingObject(const FindingView& finding, TextEncoding encoding) {
   const FindingKind& kind = findingKind(finding.id);
   std::string text = "{\"id\": " + jsonString(kind.code) +
@@ -32,6 +52,7 @@ std::string findingObject(const FindingView& finding, TextEncoding encoding) {
   text += finding.lines.empty() ? "], \"file\": true" : "]";
   if (linesBeyond(finding, shown) > 0) text += ", \"moreLines\": " + std::to_string(linesBeyond(finding, shown));
   if (!finding.suggestion.empty()) text += ", \"suggestion\": " + jsonString(toUtf8(finding.suggestion, encoding));
+  if (!finding.fixes.empty()) text += ", \"fixes\": " + fixesArray(finding.fixes, encoding);
   return text + "}";
 }
 

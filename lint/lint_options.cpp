@@ -70,6 +70,11 @@ class ArgumentReader {
     if (parsed.error.empty() && options.action == LintAction::Check && options.paths.empty()) {
       parsed.error = "no file or folder to check";
     }
+    // What --fix says it changed, and the diff of --diff, are lines of text
+    // of their own.
+    if (parsed.error.empty() && options.fix != FixMode::None && options.format != OutputFormat::Text) {
+      parsed.error = "--fix and --diff write the text form only";
+    }
     return parsed;
   }
 
@@ -90,6 +95,10 @@ class ArgumentReader {
       readChoice(kFailLevels, argument, equals, options.failOn, parsed);
     } else if (name == "--color" || name == "--colour") {
       readChoice(kColours, argument, equals, options.colour, parsed);
+    } else if (argument == "--fix" || argument == "--diff") {
+      const FixMode mode = argument == "--fix" ? FixMode::Fix : FixMode::Diff;
+      if (options.fix != FixMode::None && options.fix != mode) parsed.error = "--fix and --diff go one at a time";
+      options.fix = mode;
     } else {
       parsed.error = "unknown option '" + std::string(argument) + "'";
     }
@@ -155,11 +164,16 @@ std::string lintUsage(const char* programName) {
          "                     more: error (the default), warning or note\n"
          "  --color=WHEN       colour the text form: auto (the default: on a terminal,\n"
          "                     unless NO_COLOR is set), always or never\n"
+         "  --fix              make the certain fixes to the files, say what changed\n"
+         "                     (PATH:LINE: fixed: ...), then check them again\n"
+         "  --diff             print the certain fixes as a unified diff instead, for\n"
+         "                     patch -p0 or git apply -p0; no file is changed\n"
          "  --explain [ID]     list every finding's id and title, or explain one\n"
          "  -h, --help         show this text\n"
          "  --version          show the version\n"
          "\n"
-         "Exit status: 0 when no finding reached the fail level, 1 when one did,\n"
+         "Exit status (after --fix or --diff, of the fixed files): 0 when no finding\n"
+         "reached the fail level, 1 when one did,\n"
          "2 for a usage error, a path that could not be read, or a folder with no\n"
          "animal files.\n";
 }

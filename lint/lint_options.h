@@ -9,6 +9,9 @@
 enum class LintAction { Check, Help, Version, ExplainAll, ExplainOne };
 enum class OutputFormat { Text, Json, Sarif };
 enum class ColourChoice { Auto, Always, Never };
+// What becomes of the certain fixes: nothing, made to the files, or shown
+// as a unified diff.
+enum class FixMode { None, Fix, Diff };
 
 struct LintOptions {
   LintAction action = LintAction::Check;
@@ -18,6 +21,7 @@ struct LintOptions {
   Severity failOn = Severity::Error;
   // Auto: colour on a terminal, unless NO_COLOR is set or TERM is dumb.
   ColourChoice colour = ColourChoice::Auto;
+  FixMode fix = FixMode::None;
   std::string explainId;           // for ExplainOne
   std::vector<std::string> paths;  // files and folders, as given; at least one for Check
 };

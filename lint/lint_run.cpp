@@ -12,6 +12,7 @@
 #include "lint/explain.h"
 #include "lint/file_discovery.h"
 #include "lint/finding_stream.h"
+#include "lint/fix_files.h"
 #include "lint/json_writer.h"
 #include "lint/lint_options.h"
 #include "lint/sarif_writer.h"
@@ -87,7 +88,7 @@ bool reachesFailLevel(const LintTotals& totals, Severity failOn) {
 class PackLint {
  public:
   PackLint(const LintOptions& options, StandardStreams streams)
-      : streams_(streams), writer_(makeWriter(options, streams.out)) {}
+      : streams_(streams), writer_(makeWriter(options, streams.out)), fix_(options.fix) {}
 
   void lint(const LintTarget& target) {
     if (target.fault == PathFault::NoAnimalFiles) {
@@ -102,7 +103,12 @@ class PackLint {
     try {
       const TargetFiles files = readTarget(target);
       if (!files.trouble.empty()) unreadable(target, files.trouble);
-      if (files.readable) write(target, files);
+      if (!files.readable) return;
+      if (fix_ == FixMode::None) {
+        write(target, files, files.inputs());
+      } else {
+        fix(target, files);
+      }
     } catch (const std::bad_alloc&) {
       unreadable(target, "could not check " + target.shown + ": " + std::strerror(ENOMEM));
     }
@@ -112,7 +118,8 @@ class PackLint {
   bool outputFailed() const { return std::ferror(streams_.out) != 0; }
 
   int finish(Severity failOn) {
-    if (!outputFailed()) writer_->finish(totals_);
+    // The diff of --diff is all that goes to its reader, for patch to take.
+    if (!outputFailed() && fix_ != FixMode::Diff) writer_->finish(totals_);
     // Findings that did not reach their reader must not pass for none.
     if (std::fflush(streams_.out) != 0 || outputFailed()) {
       const int error = errno;
@@ -139,13 +146,13 @@ class PackLint {
   // The findings go to the writer as the check makes them. A finding that
   // cannot be written for want of memory ends its file where it is, with
   // the file's end written so the output stays whole.
-  void write(const LintTarget& target, const TargetFiles& files) {
+  void write(const LintTarget& target, const TargetFiles& files, const CheckInputs& inputs) {
     ++totals_.files;
-    writer_->beginFile(
-        CheckedFile{target.shown, target.shownDescription, target.animal, files.traits.encoding, files.traits.lines});
+    writer_->beginFile(CheckedFile{target.shown, target.shownDescription, target.animal, files.traits.encoding,
+                                   files.traits.lines, files.animal.bytes.view()});
     FindingStream stream(*writer_);
     try {
-      runCheck(files.inputs(), stream);
+      runCheck(inputs, stream);
       stream.finish();
     } catch (const std::bad_alloc&) {
       count(stream.written);
@@ -154,6 +161,59 @@ class PackLint {
     }
     count(stream.written);
     writer_->endFile();
+  }
+
+  // --fix and --diff: the certain fixes made to the file, or shown as a
+  // diff, and the file checked again as it is, or would be, with them.
+  // A file that changed since it was read is left as it is.
+  void fix(const LintTarget& target, const TargetFiles& files) {
+    const std::string_view bytes = files.animal.bytes.view();
+    const CheckInputs inputs = files.inputs();
+    const std::string_view description = inputs.description;
+    const FileFindings findings = checkWithFindings(bytes, inputs.hasDescription ? &description : nullptr);
+    const MadeFixes made = makeCertainFixes(bytes, findings);
+    CheckInputs fixed = inputs;
+    fixed.animal = made.bytes;
+    if (fix_ == FixMode::Diff) {
+      put(streams_.out, unifiedDiff(target.shown, bytes, made.edits));
+      countOnly(fixed);
+      return;
+    }
+    if (!made.fixes.empty() && !replace(target, bytes, made.bytes)) return;
+    for (const MadeFix& done : made.fixes) {
+      writeShownName(target.shown, streams_.out);
+      std::fprintf(streams_.out, ":%d: fixed: ", static_cast<int>(done.fix->edits.front().line));
+      writeShownName(done.fix->label, streams_.out);
+      put(streams_.out, " [" + std::string(findingKind(done.finding->id).code) + "]\n");
+    }
+    write(target, files, fixed);
+  }
+
+  // Writes bytes as the file of target, unless it changed since it was read
+  // as was; false, with the trouble told, when the file stays as it was.
+  bool replace(const LintTarget& target, std::string_view was, std::string_view bytes) {
+    const std::string path = pathText(target.animal);
+    const Input now = readInput(path.c_str());
+    if (now.fault != InputFault::None || now.bytes.view() != was) {
+      unreadable(target, target.shown + " changed since it was checked, so it was left as it is");
+      return false;
+    }
+    if (!replaceFile(path.c_str(), bytes)) {
+      unreadable(target, "could not write " + target.shown + ": " + std::strerror(errno));
+      return false;
+    }
+    return true;
+  }
+
+  // A file whose findings count but are not written: --diff's files, as
+  // they would be with the fixes.
+  void countOnly(const CheckInputs& inputs) {
+    FindingLog log;
+    runCheck(inputs, log);
+    ++totals_.files;
+    std::array<std::size_t, 3> made{};
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = static_cast<std::size_t>(log.made[i]);
+    count(made);
   }
 
   // The findings a file had written, in the totals.
@@ -165,6 +225,7 @@ class PackLint {
 
   StandardStreams streams_;
   std::unique_ptr<FindingsWriter> writer_;
+  FixMode fix_;
   LintTotals totals_;
   bool troubled_ = false;  // a path could not be read or checked
 };

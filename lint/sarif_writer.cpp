@@ -57,6 +57,8 @@ class SarifWriter : public FindingsWriter {
     location_ = artifactLocation(file.animal, static_cast<long>(artifacts_.size()));
     encoding_ = file.encoding;
     lineCount_ = file.lineCount;
+    bytes_ = file.bytes;
+    cursor_ = {};
     artifacts_.push_back(
         "{\"location\": " + artifactLocation(file.animal, -1) + ", \"roles\": [\"analysisTarget\"]" +
         ", \"encoding\": " + jsonString(file.encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252") + "}");
@@ -64,7 +66,7 @@ class SarifWriter : public FindingsWriter {
 
   void writeFinding(const FindingView& finding) override { writeResult(finding); }
 
-  void endFile() override {}
+  void endFile() override { bytes_ = {}; }
 
   void noteTrouble(std::string_view /*shown*/, const std::filesystem::path& path, std::string_view message) override {
     notifications_.push_back(
@@ -120,6 +122,7 @@ class SarifWriter : public FindingsWriter {
             ", \"ruleIndex\": " + std::to_string(static_cast<std::size_t>(kind.id)) +
             ", \"level\": " + jsonString(levelOf(kind.severity)) + ", \"message\": " + textObject(message) +
             ", \"locations\": [{\"physicalLocation\": " + physicalLocation(first) + "}]";
+    if (!finding.fixes.empty()) text += ", \"fixes\": " + fixesArray(finding.fixes);
     if (shown > 1) {
       text += ", \"relatedLocations\": [";
       for (std::size_t i = 1; i < shown; ++i) {
@@ -131,6 +134,39 @@ class SarifWriter : public FindingsWriter {
     }
     put(text + "}");
     firstResult_ = false;
+  }
+
+  // Where line (from 1) starts in the file's bytes. Findings come mostly in
+  // the order of their lines, so the search goes on from the last line
+  // asked for, and starts over only for a line before it.
+  std::size_t lineStart(std::int32_t line) {
+    if (line < cursor_.line) cursor_ = {};
+    while (cursor_.line < line && cursor_.offset < bytes_.size()) {
+      const std::size_t newline = bytes_.find('\n', cursor_.offset);
+      cursor_.offset = newline == std::string_view::npos ? bytes_.size() : newline + 1;
+      ++cursor_.line;
+    }
+    return cursor_.offset;
+  }
+
+  // Each fix as the file's byte ranges it replaces, in one change of the
+  // finding's file.
+  std::string fixesArray(std::span<const LoggedFix> fixes) {
+    std::string text = "[";
+    for (const LoggedFix& fix : fixes) {
+      if (text.size() > 1) text += ", ";
+      text += "{\"description\": " + textObject(toUtf8(fix.label, encoding_)) +
+              ", \"artifactChanges\": [{\"artifactLocation\": " + location_ + ", \"replacements\": [";
+      for (std::size_t i = 0; i < fix.edits.size(); ++i) {
+        const LoggedEdit& edit = fix.edits[i];
+        if (i > 0) text += ", ";
+        text += "{\"deletedRegion\": {\"byteOffset\": " + std::to_string(lineStart(edit.line) + edit.start) +
+                ", \"byteLength\": " + std::to_string(edit.end - edit.start) +
+                "}, \"insertedContent\": " + textObject(toUtf8(edit.text, encoding_)) + "}";
+      }
+      text += "]}]}";
+    }
+    return text + "]";
   }
 
   static std::string joined(const std::vector<std::string>& items) {
@@ -152,6 +188,11 @@ class SarifWriter : public FindingsWriter {
   std::string location_;
   TextEncoding encoding_ = TextEncoding::Utf8;
   std::int32_t lineCount_ = 0;
+  std::string_view bytes_;  // of the file being written
+  struct {
+    std::int32_t line = 1;
+    std::size_t offset = 0;
+  } cursor_;
   // Written at the end, as the results reach them by index: one line a file.
   std::vector<std::string> artifacts_;
   std::vector<std::string> notifications_;

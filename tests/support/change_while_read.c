@@ -1,14 +1,18 @@
-/* Preloaded into the checker by the tests: changes a file right after the
- * checker's first read of it, as an editor that saves or a sync tool that
- * rewrites the file while it is being read would.
+/* Preloaded into the checker by the tests: changes a file right after a
+ * read of it, as an editor that saves or a sync tool that rewrites the file
+ * while it is being read would.
  *
  *   CHANGE_WHILE_READ  the file, by the absolute path its descriptor has
  *   CHANGE_HOW         append    a line at its end
  *                      truncate  to half its size
  *                      rewrite   its first byte, the size kept
+ *   CHANGE_ON_READ     which read of the file changes it, from 1 (the
+ *                      default): 3 is the first read of a second reading
+ *                      of a small file, which a first read and one that
+ *                      finds its end read whole
  *
- * Only the first read of that file changes it; every read is done as the
- * system does it. */
+ * Only that read of the file changes it; every read is done as the system
+ * does it. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -19,7 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static int changed;
+static int reads;
 
 static int names_target(int fd, const char* target) {
   char link[64];
@@ -63,8 +67,9 @@ static void change(const char* target, const char* how) {
 static void maybe_change(int fd) {
   const char* target = getenv("CHANGE_WHILE_READ");
   const char* how = getenv("CHANGE_HOW");
-  if (changed || target == NULL || how == NULL || !names_target(fd, target)) return;
-  changed = 1;
+  const char* which = getenv("CHANGE_ON_READ");
+  if (target == NULL || how == NULL || !names_target(fd, target)) return;
+  if (++reads != (which == NULL ? 1 : atoi(which))) return;
   change(target, how);
 }
 
