@@ -121,6 +121,15 @@ TEST(Fixes, EachKindMendsItsFindingAndNothingElse) {
   }
 }
 
+// A file whose lines end in a carriage return alone is one line to the
+// checker, which that line's note says; nothing on it is mended, since what
+// the modder meant are the lines the checker does not see.
+TEST(Fixes, NoneForLinesEndedByCarriageReturnsAlone) {
+  const FindingLog log = checked("cFamly = 5300\r[cCompatibleTerrain]\rv=1\r[]\r[1033]\r");
+  EXPECT_TRUE(draws(log, FindingId::CarriageReturnLineEnds));
+  EXPECT_TRUE(log.fixes.empty());
+}
+
 TEST(Fixes, NoneWhereItWouldGuess) {
   const struct {
     const char* note;
