@@ -70,6 +70,9 @@ class ArgumentReader {
     if (parsed.error.empty() && options.action == LintAction::Check && options.paths.empty()) {
       parsed.error = "no file or folder to check";
     }
+    if (parsed.error.empty() && options.action == LintAction::LanguageServer && !options.paths.empty()) {
+      parsed.error = "--lsp takes no path: the editor names the files it opens";
+    }
     return parsed;
   }
 
@@ -82,6 +85,8 @@ class ArgumentReader {
       options.action = LintAction::Help;
     } else if (argument == "--version") {
       options.action = LintAction::Version;
+    } else if (argument == "--lsp") {
+      options.action = LintAction::LanguageServer;
     } else if (name == "--explain") {
       readExplain(argument, equals, parsed);
     } else if (name == "--format") {
@@ -156,6 +161,8 @@ std::string lintUsage(const char* programName) {
          "  --color=WHEN       colour the text form: auto (the default: on a terminal,\n"
          "                     unless NO_COLOR is set), always or never\n"
          "  --explain [ID]     list every finding's id and title, or explain one\n"
+         "  --lsp              serve an editor as a language server on standard input\n"
+         "                     and output\n"
          "  -h, --help         show this text\n"
          "  --version          show the version\n"
          "\n"

@@ -10,7 +10,7 @@
 #            page, dpkg-dev, which reads the .deb's dependencies, and lintian
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build make)
+run_packages=(g++ cmake ninja-build make nlohmann-json3-dev)
 web_packages=(emscripten chromium nodejs)
 # Node from its own packages brings npm along; Debian's needs its npm package.
 command -v npm >/dev/null || web_packages+=(npm)
