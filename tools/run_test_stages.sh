@@ -59,14 +59,17 @@ run_ctest_stage() {
   cmake --preset "$1" && cmake --build --preset "$1" && ctest --preset "$1"
 }
 
-# ctest ends with "NN% tests passed, F tests failed out of T".
+# ctest ends with "NN% tests passed, F tests failed out of T", then lists the
+# tests that did not run; those skipped count in neither number.
 take_ctest_counts() {
-  local line total
+  local line total skipped
   line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
   [ -n "$line" ] || return 1
   total=${line##* out of }
   stage_failed=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
-  stage_passed=$((total - stage_failed))
+  skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$1")
+  stage_passed=$((total - stage_failed - skipped))
+  [ "$skipped" = 0 ] || stage_note="$skipped skipped"
 }
 
 stage_debug() {
