@@ -17,14 +17,14 @@ std::ptrdiff_t readServerInput(char* bytes, std::size_t size) {
 }
 
 // An editor talks to the server through a pipe, which can be asked what it
-// holds; any other input (a file) is read to its end as fast as it goes.
+// holds. Input that cannot be asked is taken to hold nothing more, so that
+// each change is checked: a check too many costs time, one too few would
+// leave the diagnostics of an old text standing.
 bool serverInputWaiting() {
   const HANDLE input = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdin)));
-  if (input == INVALID_HANDLE_VALUE) return false;
-  if (GetFileType(input) != FILE_TYPE_PIPE) return true;
+  if (input == INVALID_HANDLE_VALUE || GetFileType(input) != FILE_TYPE_PIPE) return false;
   DWORD waiting = 0;
-  if (PeekNamedPipe(input, nullptr, 0, nullptr, &waiting, nullptr) == 0) return true;
-  return waiting > 0;
+  return PeekNamedPipe(input, nullptr, 0, nullptr, &waiting, nullptr) != 0 && waiting > 0;
 }
 
 void readAsTextFile(std::string& bytes) {

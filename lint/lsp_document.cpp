@@ -19,8 +19,9 @@ bool isRegularFile(const fs::path& path) {
 }
 
 // The one diagnostic of a text that was not checked, at place.
-json notCheckedDiagnostic(const Range& range, const std::string& message) {
-  return json::array({{{"range", toJson(range)}, {"severity", 1}, {"source", "animal-lint"}, {"message", message}}});
+std::vector<std::string> notCheckedDiagnostic(const Range& range, const std::string& message) {
+  const json diagnostic = {{"range", toJson(range)}, {"severity", 1}, {"source", "animal-lint"}, {"message", message}};
+  return {diagnostic.dump(-1, ' ', false, json::error_handler_t::replace)};
 }
 
 std::string codePointName(std::uint32_t code) {

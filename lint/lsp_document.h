@@ -29,7 +29,7 @@ struct DocumentCheck {
   std::unique_ptr<DiskPlaces> places;  // over disk
   FileFindings findings;
   std::vector<std::vector<Range>> ranges;  // of each finding, as findingRanges
-  nlohmann::json diagnostics = nlohmann::json::array();
+  std::vector<std::string> diagnostics;    // each as its JSON text
 
   // The bytes the check read.
   std::string_view checkedBytes() const { return textMode.empty() ? std::string_view(disk) : textMode; }

@@ -321,7 +321,7 @@ json codeActions(const OpenDocument& document, const Range& range) {
     const Range& at = check->ranges[i].front();
     if (!range.contains(at.start) && !range.contains(at.end) && !at.contains(range.start)) continue;
     for (json& action :
-         quickFixes(finding, check->diagnostics[i], document.uri, *check->places, check->form.encoding)) {
+         quickFixes(finding, json::parse(check->diagnostics[i]), document.uri, *check->places, check->form.encoding)) {
       actions.push_back(std::move(action));
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "passes/line_roles.h"
+#include "text/json_string.h"
 
 using nlohmann::json;
 
@@ -34,6 +35,14 @@ std::size_t editOffset(const DiskPlaces& places, std::int32_t line, std::uint32_
   if (text > 0 && bytes[start + text - 1] == '\n') --text;
   if (text > 0 && bytes[start + text - 1] == '\r') --text;
   return start + (offset <= text ? offset : length);
+}
+
+std::string positionText(Position place) {
+  return "{\"line\":" + std::to_string(place.line) + ",\"character\":" + std::to_string(place.character) + "}";
+}
+
+std::string rangeText(const Range& range) {
+  return "{\"start\":" + positionText(range.start) + ",\"end\":" + positionText(range.end) + "}";
 }
 
 }  // namespace
@@ -96,29 +105,46 @@ std::vector<std::vector<Range>> findingRanges(const FileFindings& findings, std:
   return all;
 }
 
-json diagnosticsOf(const FileFindings& findings, const std::vector<std::vector<Range>>& ranges, TextEncoding encoding,
-                   const std::string& uri) {
-  json diagnostics = json::array();
+std::vector<std::string> diagnosticsOf(const FileFindings& findings, const std::vector<std::vector<Range>>& ranges,
+                                       TextEncoding encoding, const std::string& uri) {
+  std::vector<std::string> diagnostics;
+  diagnostics.reserve(findings.findings.size());
+  const std::string quotedUri = jsonString(uri);
   for (std::size_t i = 0; i < findings.findings.size(); ++i) {
     const FileFinding& finding = findings.findings[i];
     const FindingKind& kind = findingKind(finding.id);
-    json diagnostic = {
-        {"range", toJson(ranges[i].front())},
-        {"severity", severityNumber(kind.severity)},
-        {"code", kind.code},
-        {"source", kSource},
-        {"message", toUtf8(finding.message, encoding)},
-    };
+    std::string text = "{\"range\":" + rangeText(ranges[i].front());
+    text += ",\"severity\":" + std::to_string(severityNumber(kind.severity));
+    text += ",\"code\":" + jsonString(kind.code);
+    text += ",\"source\":" + jsonString(kSource);
+    text += ",\"message\":" + jsonString(toUtf8(finding.message, encoding));
     if (ranges[i].size() > 1) {
-      json related = json::array();
+      text += ",\"relatedInformation\":[";
       for (std::size_t k = 1; k < ranges[i].size(); ++k) {
-        related.push_back({{"location", {{"uri", uri}, {"range", toJson(ranges[i][k])}}}, {"message", "here too"}});
+        if (k > 1) text += ',';
+        text += "{\"location\":{\"uri\":" + quotedUri + ",\"range\":" + rangeText(ranges[i][k]) +
+                "},\"message\":\"here too\"}";
       }
-      diagnostic["relatedInformation"] = std::move(related);
+      text += ']';
     }
-    diagnostics.push_back(std::move(diagnostic));
+    text += '}';
+    diagnostics.push_back(std::move(text));
   }
   return diagnostics;
+}
+
+std::string diagnosticArray(const std::vector<std::string>& diagnostics) {
+  std::size_t size = 2;
+  for (const std::string& diagnostic : diagnostics) size += diagnostic.size() + 1;
+  std::string array;
+  array.reserve(size);
+  array += '[';
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    if (i > 0) array += ',';
+    array += diagnostics[i];
+  }
+  array += ']';
+  return array;
 }
 
 json quickFixes(const FileFinding& finding, const json& diagnostic, const std::string& uri, const DiskPlaces& places,

@@ -48,9 +48,14 @@ std::vector<std::vector<Range>> findingRanges(const FileFindings& findings, std:
                                               const DiskPlaces& places);
 
 // The diagnostics of findings, whose messages are in the bytes of a file
-// of encoding; ranges as findingRanges gives them.
-nlohmann::json diagnosticsOf(const FileFindings& findings, const std::vector<std::vector<Range>>& ranges,
-                             TextEncoding encoding, const std::string& uri);
+// of encoding; ranges as findingRanges gives them. Each is its JSON text: a
+// file dense with findings has thousands, and building them as JSON values
+// to be written out took twice as long as the check.
+std::vector<std::string> diagnosticsOf(const FileFindings& findings, const std::vector<std::vector<Range>>& ranges,
+                                       TextEncoding encoding, const std::string& uri);
+
+// The JSON array of diagnostics given as texts.
+std::string diagnosticArray(const std::vector<std::string>& diagnostics);
 
 // The quick fixes of a finding, whose diagnostic is given: a certain fix is
 // one action, the preferred one; a fix that needs a choice is one action

@@ -17,7 +17,8 @@ json range(std::int64_t line, std::int64_t from, std::int64_t toLine, std::int64
 // The diagnostics of a file as the server publishes them.
 json diagnosticsOfFile(const std::string& bytes, const FileFindings& findings) {
   const DiskPlaces places(bytes, TextEncoding::Utf8, 0, PositionEncoding::Utf16);
-  return diagnosticsOf(findings, findingRanges(findings, bytes, places), TextEncoding::Utf8, kUri);
+  return json::parse(
+      diagnosticArray(diagnosticsOf(findings, findingRanges(findings, bytes, places), TextEncoding::Utf8, kUri)));
 }
 
 const json* diagnosticWithCode(const json& diagnostics, std::string_view code) {

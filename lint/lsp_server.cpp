@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "lint/lsp_features.h"
 #include "lint/lsp_transport.h"
 #include "lint/lsp_uri.h"
+#include "text/json_string.h"
 
 using nlohmann::json;
 
@@ -115,7 +117,8 @@ class LanguageServer {
   void didClose(const json& params);
 
   OpenDocument& documentOf(const json& params);
-  void publish(const std::string& uri, const json& diagnostics, const json& version);
+  void publish(const std::string& uri, const std::vector<std::string>& diagnostics,
+               std::optional<std::int64_t> version);
 
   void send(const json& message) {
     if (!writeMessage(streams_.out, message)) log("could not write to the client");
@@ -299,13 +302,16 @@ void LanguageServer::didClose(const json& params) {
   const OpenDocument& document = documentOf(params);
   const std::string uri = document.uri;
   documents_.erase(uri);
-  publish(uri, json::array(), nullptr);
+  publish(uri, {}, std::nullopt);
 }
 
-void LanguageServer::publish(const std::string& uri, const json& diagnostics, const json& version) {
-  json params = {{"uri", uri}, {"diagnostics", diagnostics}};
-  if (!version.is_null()) params["version"] = version;
-  send({{"jsonrpc", "2.0"}, {"method", "textDocument/publishDiagnostics"}, {"params", std::move(params)}});
+void LanguageServer::publish(const std::string& uri, const std::vector<std::string>& diagnostics,
+                             std::optional<std::int64_t> version) {
+  std::string body = R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
+  body += jsonString(uri);
+  if (version) body += ",\"version\":" + std::to_string(*version);
+  body += ",\"diagnostics\":" + diagnosticArray(diagnostics) + "}}";
+  if (!writeMessageText(streams_.out, body)) log("could not write to the client");
 }
 
 void LanguageServer::publishStale() {

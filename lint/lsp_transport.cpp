@@ -175,7 +175,10 @@ void replaceLoneSurrogates(std::string& json) {
 bool writeMessage(std::FILE* out, const nlohmann::json& message) {
   // A text the server made from a file is valid UTF-8; should one not be,
   // it is sent with U+FFFD rather than not at all.
-  const std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return writeMessageText(out, message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+bool writeMessageText(std::FILE* out, std::string_view body) {
   const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
   std::fwrite(header.data(), 1, header.size(), out);
   std::fwrite(body.data(), 1, body.size(), out);

@@ -64,3 +64,5 @@ void replaceLoneSurrogates(std::string& json);
 
 // Writes message with its header and flushes it; false when that failed.
 bool writeMessage(std::FILE* out, const nlohmann::json& message);
+// The same for a message whose JSON text is made already.
+bool writeMessageText(std::FILE* out, std::string_view body);
