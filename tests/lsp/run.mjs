@@ -439,6 +439,32 @@ async function badInput() {
   check("bad-input (an unknown method)", unknown.error?.code === -32601, show(unknown));
   check("bad-input (params that are not the method's)", badParams.error?.code === -32602, show(badParams));
 
+  // Params of every shape to every method: each request is answered, and
+  // the server goes on.
+  const shapes = [null, [], 7, "x", {}, { textDocument: 5 }, { textDocument: { uri: "untitled:odd.uca" } },
+    { textDocument: { uri: "untitled:odd.uca", version: 2 }, position: { line: -1, character: 1e15 },
+      range: { start: { line: 9e15, character: 0 }, end: { line: 0, character: -3 } },
+      contentChanges: [{ range: { start: { line: 0, character: 5 }, end: { line: 0, character: 1 } }, text: "\u0000\ud800" },
+        { text: 42 }, { range: {}, text: "" }] },
+    { textDocument: { uri: "untitled:odd.uca", languageId: "x", version: 1, text: "v = \ud83d\n[cSuitableObjects]\nv = 1" } }];
+  const methods = ["textDocument/didOpen", "textDocument/didChange", "textDocument/hover", "textDocument/completion",
+    "textDocument/documentSymbol", "textDocument/codeAction", "textDocument/didSave", "textDocument/didClose"];
+  let id = 100;
+  for (const method of methods) {
+    for (const params of shapes) {
+      server.send({ jsonrpc: "2.0", method, params });
+      server.send({ jsonrpc: "2.0", id: ++id, method, params });
+    }
+  }
+  server.send({ jsonrpc: "2.0", method: "textDocument/didOpen", params: shapes.at(-1) });
+  server.send({ jsonrpc: "2.0", id: ++id, method: "textDocument/completion",
+    params: { textDocument: { uri: "untitled:odd.uca" }, position: { line: 2, character: 4 } } });
+  const lastAnswer = await server.response(id);
+  const unanswered = [];
+  for (let i = 101; i < id; i += 1) if (!server.messages.some((m) => m.id === i)) unanswered.push(i);
+  check("bad-input (params of any shape to any method are answered)", unanswered.length === 0 && "result" in lastAnswer,
+    `unanswered: ${show(unanswered)}; last: ${show(lastAnswer)}`);
+
   // A document over 64 MiB is not checked, and says so once.
   const uri = "untitled:huge.uca";
   const line = "cFamilly = 5204\n";
