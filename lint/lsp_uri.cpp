@@ -47,8 +47,10 @@ std::optional<std::filesystem::path> pathOfFileUri(std::string_view uri) {
   const std::size_t slash = rest.find('/');
   const std::string_view authority = rest.substr(0, slash);
   std::string path = percentDecoded(slash == std::string_view::npos ? std::string_view{} : rest.substr(slash));
-  // "/C:/x" is the path "C:/x"; a named host is a share of that server.
-  if (startsWithDrive(path)) path.erase(0, 1);
+  // On Windows "/C:/x" is the path "C:/x"; elsewhere "C:" may be a folder's name.
+  constexpr bool kDrives = std::filesystem::path::preferred_separator == '\\';
+  if (kDrives && startsWithDrive(path)) path.erase(0, 1);
+  // A named host is a share of that server.
   if (!authority.empty() && authority != "localhost") path = "//" + percentDecoded(authority) + path;
   if (path.empty()) return std::nullopt;
   return pathFromText(path);

@@ -110,7 +110,7 @@ stage_windows() {
 stage_packages() {
   { packaging/make_packages.sh && tests/packaging/check_packages.sh; } >"$1" 2>&1
   take_counts "$1" "packages: " || return 1
-  stage_note=$(cd build/packages && du -b ./*.deb ./*.tar.gz ./*.zip 2>/dev/null |
+  stage_note=$(cd build/packages && du -b ./*.deb ./*.tar.gz ./*.zip ./*.vsix 2>/dev/null |
     awk '{ sub("^./", "", $2); printf "%s%s %d KiB", (NR > 1 ? ", " : ""), $2, ($1 + 1023) / 1024 }')
 }
 
