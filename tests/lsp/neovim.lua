@@ -60,7 +60,11 @@ local ok, failure = pcall(function()
     say("SKIPPED neovim (the quick fix mends the buffer): the core gives no fixes yet")
     return
   end
-  vim.lsp.util.apply_workspace_edit(actions[1].edit, "utf-16")
+  local chosen = actions[1]
+  for _, action in ipairs(actions) do
+    if action.isPreferred then chosen = action end
+  end
+  vim.lsp.util.apply_workspace_edit(chosen.edit, "utf-16")
   local mended = vim.api.nvim_buf_get_lines(buffer, misspelt, misspelt + 1, false)[1] == "cFamily = 5204"
   vim.wait(20000, function() return #notesOnLine() == 0 end, 50)
   if mended and #notesOnLine() == 0 then

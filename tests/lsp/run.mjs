@@ -286,6 +286,13 @@ async function positions() {
       refused.length === 1 && refused[0].range.start.line === 0 && refused[0].range.start.character === 8 &&
         refused[0].message.includes("Windows-1252") && refused[0].message.includes("U+2713"),
       show(refused));
+    // Saved by the editor in UTF-8, the file can hold it: a save reads the file's form again.
+    writeFileSync(path, applied(textOf(readFileSync(path)), { range: range(0, 8, 0, 8), text: "\u2713 " }));
+    client.published.delete(uri);
+    await client.connection.sendNotification(lsp.DidSaveTextDocumentNotification.type, { textDocument: { uri } });
+    const saved = await client.waitForDiagnostics(uri, 2);
+    check("positions (a save reads the file's encoding again)",
+      saved.length > 0 && !saved.some((d) => d.message.includes("U+2713")), show(saved));
     await client.stop();
   } finally {
     rmSync(folder, { recursive: true, force: true });
@@ -333,6 +340,15 @@ async function hover() {
   const nothing = await client.request(lsp.HoverRequest.type, { textDocument: { uri }, position: { line: 0, character: 3 } });
   check("hover (nothing on a comment)", nothing === null, show(nothing));
   await client.stop();
+
+  // A client that prefers Markdown gets the explanation in Markdown.
+  const markdown = await Client.start(command, { markdown: true });
+  await markdown.open(uri, text);
+  await markdown.waitForDiagnostics(uri, 1);
+  const rich = await markdown.request(lsp.HoverRequest.type, { textDocument: { uri }, position: placeOf(text, "cFamily = 5100", 3) });
+  check("hover (in Markdown for a client that prefers it)",
+    rich?.contents?.kind === "markdown" && rich.contents.value.startsWith("**family-below-5200** (error): "), show(rich));
+  await markdown.stop();
 }
 
 async function completion() {

@@ -32,6 +32,22 @@ const grammar = manifest.contributes?.grammars?.find((g) => g.language === langu
 if (grammar && existsSync(join(extension, grammar.path))) {
   const rules = readJson(grammar.path);
   expect(rules.scopeName === grammar.scopeName, "the grammar's scope is not the manifest's");
+  // Every pattern compiles (VS Code's Oniguruma reads these simple ones as JavaScript does).
+  const patterns = [];
+  const collect = (node) => {
+    if (node && typeof node === "object") {
+      if (typeof node.match === "string") patterns.push(node.match);
+      Object.values(node).forEach(collect);
+    }
+  };
+  collect(rules);
+  for (const pattern of patterns) {
+    try {
+      new RegExp(pattern);
+    } catch (error) {
+      problems.push(`the grammar's pattern ${pattern} does not compile: ${error.message}`);
+    }
+  }
   const text = JSON.stringify(rules);
   for (const scope of ["comment.line.semicolon", "entity.name.section", "variable.other.key", "constant.numeric"]) {
     expect(text.includes(scope), `the grammar names no ${scope}`);
