@@ -143,7 +143,7 @@ bool unquotedPath(std::string_view typed, PromptedPath& inside) {
   if (first == std::string_view::npos || last - first < 2) return false;
   const char quote = typed[first];
   if ((quote != '"' && quote != '\'') || typed[last] != quote) return false;
-  const std::string_view path = typed.substr(first + 1, last - first - 1);
+  const std::string_view path = sliceOf(typed, first + 1, last - first - 1);
   if (path.find(quote) != std::string_view::npos) return false;
   inside.assign(path);
   return true;

@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 // A reader that closes the pipe early, or a file-size limit reached while
 // writing the report, would otherwise kill the process without a word;
@@ -53,15 +54,19 @@ std::ptrdiff_t ReadableFile::read(char* bytes, std::size_t size) {
   }
 }
 
+// Fixed buffers, not std::string: the command line links this file too,
+// and would otherwise start with the C++ library's exception machinery.
 bool replaceFile(const char* path, std::string_view bytes) {
-  char* const real = realpath(path, nullptr);
-  if (real == nullptr) return false;
-  const std::string target = real;
-  std::free(real);
+  char target[PATH_MAX];
+  if (realpath(path, target) == nullptr) return false;
   struct stat status {};
-  if (stat(target.c_str(), &status) != 0) return false;
-  std::string scratch = target + ".XXXXXX";
-  const int descriptor = mkstemp(scratch.data());
+  if (stat(target, &status) != 0) return false;
+  char scratch[PATH_MAX + 8];
+  if (std::snprintf(scratch, sizeof scratch, "%s.XXXXXX", target) >= static_cast<int>(sizeof scratch)) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  const int descriptor = mkstemp(scratch);
   if (descriptor < 0) return false;
   bool written = fchmod(descriptor, status.st_mode & 07777) == 0;
   for (std::size_t done = 0; written && done < bytes.size();) {
@@ -73,9 +78,9 @@ bool replaceFile(const char* path, std::string_view bytes) {
   written = written && fsync(descriptor) == 0;
   const int error = errno;
   written = close(descriptor) == 0 && written;
-  if (written && rename(scratch.c_str(), target.c_str()) == 0) return true;
+  if (written && rename(scratch, target) == 0) return true;
   const int failure = written ? errno : error;
-  unlink(scratch.c_str());
+  unlink(scratch);
   errno = failure;
   return false;
 }

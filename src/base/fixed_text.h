@@ -32,6 +32,15 @@ constexpr bool sameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The count characters of text from pos, fewer at its end, as substr gives
+// them, but without substr's exception for a pos past the end, which gives
+// the empty end here: the command line then links none of the C++ library's
+// exception machinery, whose start-up costs it a twentieth of its run.
+constexpr std::string_view sliceOf(std::string_view text, std::size_t pos, std::size_t count = std::string_view::npos) {
+  pos = std::min(pos, text.size());
+  return {text.data() + pos, std::min(count, text.size() - pos)};
+}
+
 // masks[n] keeps the first n bytes of a word in memory order on a machine
 // of the given byte order. Built from std::endian rather than std::bit_cast,
 // which the page's older standard library lacks; taking the order as an

@@ -29,12 +29,12 @@ void fillTemplate(FixedText<N>& out, std::string_view text, const TemplateWords&
     if (at + 1 >= text.size()) continue;
     const char placeholder = text[at + 1];
     if (placeholder != 's' && placeholder != 'r' && placeholder != 'l') continue;
-    out.append(text.substr(from, at - from));
+    out.append(sliceOf(text, from, at - from));
     out.append(placeholder == 's' ? words.argument : placeholder == 'r' ? words.suggestion : words.line);
     from = at + 2;
     ++at;
   }
-  out.append(text.substr(from));
+  out.append(sliceOf(text, from));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void CheckOutput::reportFinding(FindingId id, std::string_view argument, const F
   const std::size_t prefix = severityPrefix(kind.severity).size();
   Finding finding;
   finding.id = id;
-  finding.message = text.substr(prefix, text.size() - prefix - 1);
+  finding.message = sliceOf(text, prefix, text.size() - prefix - 1);
   finding.argument = argument;
   finding.reportStart = start;
   finding.reportEnd = written_;

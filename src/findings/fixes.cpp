@@ -150,8 +150,8 @@ void offerCutJunk(CheckOutput& out, const LineTokens& line, std::string_view wor
   const std::size_t sign = digitsEnd;
   while (digitsEnd < word.size() && isDigit(word[digitsEnd])) ++digitsEnd;
   if (digitsEnd == sign || digitsEnd == word.size()) return;
-  const std::string_view digits = word.substr(0, digitsEnd);
-  if (!isOnlyJunk(digits, word.substr(digitsEnd))) return;
+  const std::string_view digits = sliceOf(word, 0, digitsEnd);
+  if (!isOnlyJunk(digits, sliceOf(word, digitsEnd))) return;
   Label label;
   label.appendFormat("Write %.*s for %.*s", lengthOf(digits), digits.data(), lengthOf(word), word.data());
   const auto from = static_cast<std::uint32_t>(start + digitsEnd);

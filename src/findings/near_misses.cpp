@@ -138,10 +138,10 @@ bool dropsNegationTo(std::string_view a, std::string_view b) {
   for (std::size_t p = 0; p < a.size(); ++p) {
     if (!startsWord(a, p)) continue;
     for (std::string_view negation : kNegations) {
-      if (a.size() - p < negation.size() || !sameIgnoringCase(a.substr(p, negation.size()), negation)) continue;
+      if (a.size() - p < negation.size() || !sameIgnoringCase(sliceOf(a, p, negation.size()), negation)) continue;
       if (a.size() - negation.size() != b.size()) continue;
-      if (sameIgnoringCase(a.substr(0, p), b.substr(0, p)) &&
-          sameIgnoringCase(a.substr(p + negation.size()), b.substr(p))) {
+      if (sameIgnoringCase(sliceOf(a, 0, p), sliceOf(b, 0, p)) &&
+          sameIgnoringCase(sliceOf(a, p + negation.size()), sliceOf(b, p))) {
         return true;
       }
     }
@@ -151,7 +151,7 @@ bool dropsNegationTo(std::string_view a, std::string_view b) {
 
 // The inside of a header's brackets, or the name itself.
 std::string_view bareName(std::string_view name) {
-  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return name.substr(1, name.size() - 2);
+  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return sliceOf(name, 1, name.size() - 2);
   return name;
 }
 
@@ -160,7 +160,7 @@ std::string_view bareName(std::string_view name) {
 bool extendsName(std::string_view name, std::string_view known) {
   name = bareName(name);
   known = bareName(known);
-  if (name.size() <= known.size() || !sameIgnoringCase(name.substr(0, known.size()), known)) return false;
+  if (name.size() <= known.size() || !sameIgnoringCase(sliceOf(name, 0, known.size()), known)) return false;
   const char next = name[known.size()];
   return isDigit(next) || isUpper(next) || next == '_';
 }
@@ -173,8 +173,8 @@ bool editsLieInTwoWords(std::string_view name, std::string_view known) {
   for (std::size_t k = 1; k < known.size(); ++k) {
     if (!startsWord(known, k) || followsMark(known, k)) continue;
     for (std::size_t j = k - 1; j <= k + 1 && j <= name.size(); ++j) {
-      if (editDistance(name.substr(0, j), known.substr(0, k), 1) <= 1 &&
-          editDistance(name.substr(j), known.substr(k), 1) <= 1) {
+      if (editDistance(sliceOf(name, 0, j), sliceOf(known, 0, k), 1) <= 1 &&
+          editDistance(sliceOf(name, j), sliceOf(known, k), 1) <= 1) {
         return true;
       }
     }
@@ -228,7 +228,7 @@ struct KnownNames {
     comparable[count] = ComparableName(name);
     const bool header = name.front() == '[';
     nearable[count] = name != "[]" && !isNumberSection(name);
-    allowed[count] = allowedEdits(header ? name.substr(1, name.size() - 2) : name);
+    allowed[count] = allowedEdits(header ? sliceOf(name, 1, name.size() - 2) : name);
     for (std::size_t size = name.size() - std::min(name.size(), allowed[count]); size <= name.size() + allowed[count];
          ++size) {
       if (nearable[count] && size < 64) nearLengths |= std::uint64_t{1} << size;
@@ -421,7 +421,7 @@ std::string_view valueWord(const LineTokens& line) {
          static_cast<unsigned char>(line.text[end]) >= 0x20) {
     ++end;
   }
-  return line.text.substr(start, end - start);
+  return sliceOf(line.text, start, end - start);
 }
 
 // A number followed by something else: its digits are what the checker reads.
@@ -535,7 +535,7 @@ FixedText<47> quotedStart(std::string_view text) {
   std::size_t end = kQuoted;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
   while (end > 0 && isBlank(text[end - 1])) --end;
-  quoted.assign(text.substr(0, end));
+  quoted.assign(sliceOf(text, 0, end));
   quoted.append("...");
   return quoted;
 }

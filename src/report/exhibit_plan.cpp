@@ -18,10 +18,10 @@ std::int32_t countOf(std::string_view digits) {
 void addComposition(ExhibitPlan& plan, std::string_view text) {
   while (!text.empty() && plan.terrainCount < plan.terrains.size()) {
     const std::size_t end = text.find(", ");
-    const std::string_view entry = text.substr(0, end);
+    const std::string_view entry = sliceOf(text, 0, end);
     const std::size_t blank = entry.find(' ');
-    const std::string_view name = blank == std::string_view::npos ? std::string_view{} : entry.substr(blank + 1);
-    plan.terrains[plan.terrainCount++] = {countOf(entry.substr(0, blank)), name};
+    const std::string_view name = blank == std::string_view::npos ? std::string_view{} : sliceOf(entry, blank + 1);
+    plan.terrains[plan.terrainCount++] = {countOf(sliceOf(entry, 0, blank)), name};
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 2);
   }
