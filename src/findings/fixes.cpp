@@ -36,13 +36,16 @@ void offerOne(CheckOutput& out, FindingId id, const Label& label, bool choice, c
 }
 
 // Whether what follows a number's digits can only be junk: a unit or
-// letters, not a decimal point or comma, an exponent, a digit separator or
-// the letter of a hexadecimal, octal or binary number after a 0.
+// letters, not a decimal point or comma, an exponent, a digit separator, a
+// range, fraction or time, or the letter of a hexadecimal, octal or binary
+// number after a 0.
 bool isOnlyJunk(std::string_view digits, std::string_view rest) {
   const char first = rest.front();
   if (first == '.' || first == ',' || first == '_' || first == '\'') return false;
   const char next = rest.size() > 1 ? rest[1] : '\0';
   if ((first == 'e' || first == 'E') && (isDigit(next) || next == '+' || next == '-')) return false;
+  // A range, a fraction or a time goes on with more digits: 5-10, 1/2, 5:30.
+  if ((first == '-' || first == '/' || first == ':') && isDigit(next)) return false;
   const bool zero = digits == "0" || digits == "-0" || digits == "+0";
   return !(zero && (first == 'x' || first == 'X' || first == 'o' || first == 'O' || first == 'b' || first == 'B'));
 }

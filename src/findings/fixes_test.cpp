@@ -149,6 +149,8 @@ TEST(Fixes, NoneWhereItWouldGuess) {
       {"an exponent", "cTreePref = 1e3\n", FindingId::JunkAfterNumber},
       {"a hexadecimal number", "cTreePref = 0x1F\n", FindingId::JunkAfterNumber},
       {"a decimal comma", "cTreePref = 1,5\n", FindingId::JunkAfterNumber},
+      {"a range", "cTreePref = 5-10\n", FindingId::JunkAfterNumber},
+      {"a fraction", "cTreePref = 1/2\n", FindingId::JunkAfterNumber},
       {"a misspelt key read in pieces",
        ";" + std::string(198, 'x') + "\ncFamly = 5300 ;" + std::string(200, 'y') + "\n", FindingId::MisspeltKey},
       {"a repeated setting read in pieces", "cAnimalDensity = 20\ncAnimalDensity = 30 ;" + std::string(200, 'x') + "\n",
