@@ -12,11 +12,15 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/line_reader.h"
+#include "base/setting.h"
 #include "check/check.h"
 #include "exhibit/catalog.h"
 #include "findings/finding_kinds.h"
@@ -33,6 +37,8 @@ PageSlice slice;
 std::vector<char> sliceBytes;
 std::vector<PageFinding> pageFindings;
 std::vector<std::int32_t> pageLines;
+std::vector<PageFix> pageFixes;
+std::vector<PageEdit> pageEdits;
 std::string pageTexts;
 
 void releaseResult() {
@@ -66,6 +72,74 @@ void copyFindings(const FindingLog& log) {
     finding.suggestionStart = addText(logged.suggestion.view());
     finding.suggestionSize = static_cast<std::uint32_t>(logged.suggestion.size());
     pageFindings.push_back(finding);
+  }
+}
+
+// A line of the file: its bytes, its ending included, from start.
+struct LineSpan {
+  std::int32_t line = 0;
+  std::size_t start = 0;
+  std::size_t size = 0;
+};
+
+// Where each of lines (from 1) lies in file, ascending by line, each once;
+// a line past the end has none. One pass over the file, however many lines.
+std::vector<LineSpan> spansOf(std::string_view file, std::vector<std::int32_t> lines) {
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  const auto nextLine = [file](std::size_t from) {
+    const void* newline = std::memchr(file.data() + from, '\n', file.size() - from);
+    return newline == nullptr ? file.size()
+                              : static_cast<std::size_t>(static_cast<const char*>(newline) - file.data()) + 1;
+  };
+  std::vector<LineSpan> spans;
+  std::size_t start = 0;
+  std::int32_t number = 1;
+  for (const std::int32_t line : lines) {
+    while (number < line && start < file.size()) {
+      start = nextLine(start);
+      ++number;
+    }
+    if (number != line || start >= file.size()) break;
+    spans.push_back({line, start, nextLine(start) - start});
+  }
+  return spans;
+}
+
+// The fixes of the findings copied, each finding's together in the order
+// offered (a fix can come after later findings: the [] header's once the
+// second reading reaches the line after it), each edit with its line's
+// bytes as checked, which texts holds once a line.
+void copyFixes(const FindingLog& log, std::string_view file) {
+  pageFixes.clear();
+  pageEdits.clear();
+  std::vector<std::int32_t> edited;
+  for (const LoggedFix& fix : log.fixes) {
+    for (const LoggedEdit& edit : fix.edits) edited.push_back(edit.line);
+  }
+  const std::vector<LineSpan> spans = spansOf(file, std::move(edited));
+  std::vector<std::uint32_t> spanTexts;
+  for (const LineSpan& span : spans) spanTexts.push_back(addText(file.substr(span.start, span.size)));
+  std::vector<std::size_t> order(log.fixes.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&log](std::size_t a, std::size_t b) { return log.fixes[a].finding < log.fixes[b].finding; });
+  for (const std::size_t index : order) {
+    const LoggedFix& fix = log.fixes[index];
+    PageFinding& finding = pageFindings[fix.finding];
+    if (finding.fixCount == 0) finding.firstFix = static_cast<std::uint32_t>(pageFixes.size());
+    ++finding.fixCount;
+    pageFixes.push_back({addText(fix.label), static_cast<std::uint32_t>(fix.label.size()), fix.choice ? 1 : 0,
+                         static_cast<std::uint32_t>(pageEdits.size()), static_cast<std::uint32_t>(fix.edits.size())});
+    for (const LoggedEdit& edit : fix.edits) {
+      const auto span = std::lower_bound(spans.begin(), spans.end(), edit.line,
+                                         [](const LineSpan& s, std::int32_t line) { return s.line < line; });
+      const bool found = span != spans.end() && span->line == edit.line;
+      const std::size_t at = static_cast<std::size_t>(span - spans.begin());
+      pageEdits.push_back({edit.line, edit.start, edit.end, addText(edit.text),
+                           static_cast<std::uint32_t>(edit.text.size()), found ? spanTexts[at] : 0,
+                           found ? static_cast<std::uint32_t>(span->size) : 0});
+    }
   }
 }
 
@@ -131,12 +205,17 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
   result.warnings = static_cast<std::uint32_t>(sink.made[static_cast<std::size_t>(Severity::Warning)]);
   result.notes = static_cast<std::uint32_t>(sink.made[static_cast<std::size_t>(Severity::Note)]);
   copyFindings(sink);
+  copyFixes(sink, {animal, animalSize});
   result.findings = pageFindings.data();
   result.findingCount = static_cast<std::uint32_t>(pageFindings.size());
   result.lines = pageLines.data();
   result.lineCount = static_cast<std::uint32_t>(pageLines.size());
   result.texts = pageTexts.data();
   result.textsSize = static_cast<std::uint32_t>(pageTexts.size());
+  result.fixes = pageFixes.data();
+  result.fixCount = static_cast<std::uint32_t>(pageFixes.size());
+  result.edits = pageEdits.data();
+  result.editCount = static_cast<std::uint32_t>(pageEdits.size());
   return &result;
 }
 
@@ -201,6 +280,59 @@ extern "C" const char* pageCatalogNames() {
     return text + "]}";
   }();
   return json.c_str();
+}
+
+namespace {
+
+// What a section makes of its pairs' first lines, for the names beside ids.
+std::int32_t pairIdKind(std::string_view header) {
+  if (header == "[cSuitableObjects]") return kPageObjectId;
+  if (header == "[cCompatibleTerrain]") return kPageTerrainId;
+  return 0;
+}
+
+// The kind of id a setting of this key names, or 0.
+std::int32_t settingIdKind(std::string_view key) {
+  if (key == "cPrefIconID") return kPageObjectId;
+  if (key == "cHabitat") return kPageHabitatId;
+  return 0;
+}
+
+std::vector<std::int32_t> idWords;
+PageIdLines idLines;
+
+}  // namespace
+
+// Pairs are read as the second reading pairs them: a 'v' line of the right
+// form is one line of a pair, the first naming the id; a header starts
+// the pairs afresh.
+extern "C" const PageIdLines* pageIdLines(const char* bytes, std::uint32_t size) {
+  idWords.clear();
+  LineReader reader({bytes, size});
+  std::string_view text;
+  std::int32_t sectionKind = 0;
+  bool pairOpen = false;
+  while (reader.readLine(text)) {
+    LineTokens line;
+    if (!splitKey(line, text)) continue;
+    splitValue(line);
+    std::int32_t kind = 0;
+    if (line.firstKeyChar == '[') {
+      sectionKind = pairIdKind(line.keyToken);
+      pairOpen = false;
+    } else if (line.keyToken == "v") {
+      if (pairLineFault(line) != PairLineFault::None) continue;
+      if (!pairOpen) kind = sectionKind;
+      pairOpen = !pairOpen;
+    } else {
+      kind = settingIdKind(line.keyToken);
+    }
+    const bool named = !idWords.empty() && idWords[idWords.size() - 3] == reader.lineNumber();
+    if (kind == 0 || line.valueToken.empty() || named) continue;
+    idWords.insert(idWords.end(), {reader.lineNumber(), kind, numberOf(line.valueToken)});
+  }
+  idLines = {idWords.data(), static_cast<std::uint32_t>(idWords.size() / 3)};
+  return &idLines;
 }
 
 // ---- The exhibit the summary describes, for the page's picture of it ----
