@@ -140,7 +140,7 @@
   // utf16: the file is UTF-16 text, which the page shows byte by byte.
   function describeFile(animal, linkedLines, notedLines, utf16) {
     const rows = ns.editedFile.lineCount(animal.file);
-    const lines = ns.editedFile.lineAt(animal.file, rows - 1).text === "" ? rows - 1 : rows;
+    const lines = ns.editedFile.isEmpty(animal.file, rows - 1) ? rows - 1 : rows;
     const notEdited = view.notEdited();
     const cut = notEdited ? ` Line ${notEdited.line} is ${notEdited.length} characters long: the page shows the first ` +
       `${notEdited.shown} characters of each such line, and does not edit this file.` : "";
