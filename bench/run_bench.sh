@@ -2,7 +2,9 @@
 # Times animal-check against two reading floors and measures the peak memory
 # of all three, on the bundled example and on generated files of 40 KB,
 # 1 MB, 20 MB and 200 MB; then animal-lint on a pack of 2,000 animal files
-# against a loop of 2,000 animal-check runs.
+# against a loop of 2,000 animal-check runs; then animal-lint --lsp, from a
+# change to its diagnostics, against animal-lint checking the file from disk,
+# and the server's memory over 10,000 changes.
 #
 # The line floor (read_floor.c) only opens the file and reads it twice with
 # fgets into a 200-byte buffer, line by line as a plain checker would. The
@@ -11,9 +13,10 @@
 # say what the checking costs on top of each. The three programs run side by
 # side in one hyperfine run per round, with their output sent to /dev/null.
 #
-# Usage: bench/run_bench.sh [pack]   (or `make bench` from the top of the tree);
-# with "pack", only the pack is timed.
+# Usage: bench/run_bench.sh [pack|lsp]   (or `make bench` from the top of the
+# tree); with "pack" or "lsp", only that part is timed.
 # Needs hyperfine; it is installed with apt-get when missing and we are root.
+# The language server's part needs Node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -147,11 +150,56 @@ measure_pack() {
   pack_line+=" Peak memory of animal-lint on the pack: $(peak_kb "$lint" "$pack") KB."
 }
 
+# The language server as an editor meets it (bench/lsp_bench.mjs): the time
+# from a change sent by a client to the diagnostics of that version, the text
+# checked whole, against animal-lint checking the same file from disk (its
+# whole run, as an editor's task runs it). In rounds, each timing both back
+# to back; the ratio is the median of the rounds'. Then the server's resident
+# memory after 1,000 and after 10,000 changes of the example.
+lsp_lines=()
+measure_lsp() {
+  local label=$1 file=$2 changes=$3 goal=$4 csv round lint_ms lsp_ms ratios=() lint_means=() lsp_means=()
+  csv=$(mktemp)
+  echo
+  echo "== animal-lint --lsp on $label ($(du -h "$file" | cut -f1)): a change to its diagnostics, against animal-lint on the file"
+  for ((round = 1; round <= 3; round++)); do
+    hyperfine -N -i --style none --warmup 5 --runs 30 --output=null --export-csv "$csv" -n animal-lint "$lint $file"
+    lint_ms=$(mean_ms "$csv" animal-lint)
+    lsp_ms=$(node bench/lsp_bench.mjs "$lint" "$file" "$changes" | sed -n 's/.* median \([0-9.]*\) ms.*/\1/p')
+    lint_means+=("$lint_ms")
+    lsp_means+=("$lsp_ms")
+    ratios+=("$(ratio "$lsp_ms" "$lint_ms")")
+    echo "   round $round: animal-lint $lint_ms ms, a change to its diagnostics $lsp_ms ms (median), ratio ${ratios[-1]}"
+  done
+  rm -f "$csv"
+  lsp_lines+=("$(printf '%-14s animal-lint %7s ms, change to diagnostics %7s ms: %sx (goal: within %sx)' "$label" \
+    "$(mean_of "${lint_means[@]}")" "$(mean_of "${lsp_means[@]}")" "$(median_of "${ratios[@]}")" "$goal")")
+}
+
+measure_lsp_memory() {
+  echo
+  echo "== animal-lint --lsp: resident memory over 10,000 changes of the example"
+  lsp_lines+=("$(node bench/lsp_bench.mjs "$lint" examples/red_panda.uca 10000 --memory | sed -n 's/^lsp memory: /memory: /p')")
+}
+
+run_lsp() {
+  measure_lsp red_panda.uca examples/red_panda.uca 200 2
+  measure_lsp "1 MB" "$(generate 1000000)" 30 3
+  measure_lsp_memory
+  echo
+  echo "The language server (median of 3 rounds):"
+  printf '%s\n' "${lsp_lines[@]}"
+}
+
 ensure_hyperfine
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 mkdir -p "$data"
 
+if [ "${1:-}" = lsp ]; then
+  run_lsp
+  exit 0
+fi
 if [ "${1:-}" = pack ]; then
   measure_pack
   echo
@@ -180,3 +228,5 @@ printf '%s\n' "${rows[@]}"
 measure_pack
 echo
 echo "$pack_line"
+
+run_lsp

@@ -37,18 +37,22 @@ void writeExplanationList(std::FILE* out) {
   }
 }
 
+std::string explanationText(const FindingKind& kind) {
+  std::string text(kind.code);
+  text += " (";
+  text += severityName(kind.severity);
+  text += "): ";
+  text += ruleTitle(kind.id);
+  text += "\n";
+  const std::string help = ruleHelpText(kind.id);
+  if (!help.empty()) text += "\n" + help;
+  return text;
+}
+
 bool writeExplanation(std::FILE* out, std::string_view code) {
   const FindingKind* kind = findingKindByCode(code);
   if (kind == nullptr) return false;
-  std::string text(kind->code);
-  text += " (";
-  text += severityName(kind->severity);
-  text += "): ";
-  text += ruleTitle(kind->id);
-  text += "\n";
-  const std::string help = ruleHelpText(kind->id);
-  if (!help.empty()) text += "\n" + help;
-  put(out, text);
+  put(out, explanationText(*kind));
   return true;
 }
 

@@ -5,8 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "findings/finding_kinds.h"
+
 // Every id, its severity and its title, one a line, in the catalogue's order.
 void writeExplanationList(std::FILE* out);
+
+// What --explain ID prints for kind: its id, severity and title, then the
+// explanation.
+std::string explanationText(const FindingKind& kind);
 
 // The explanation of the finding with id code; false, with nothing
 // written, when no finding has that id.

@@ -75,6 +75,9 @@ class ArgumentReader {
     if (parsed.error.empty() && options.fix != FixMode::None && options.format != OutputFormat::Text) {
       parsed.error = "--fix and --diff write the text form only";
     }
+    if (parsed.error.empty() && options.action == LintAction::LanguageServer && !options.paths.empty()) {
+      parsed.error = "--lsp takes no path: the editor names the files it opens";
+    }
     return parsed;
   }
 
@@ -87,6 +90,8 @@ class ArgumentReader {
       options.action = LintAction::Help;
     } else if (argument == "--version") {
       options.action = LintAction::Version;
+    } else if (argument == "--lsp") {
+      options.action = LintAction::LanguageServer;
     } else if (name == "--explain") {
       readExplain(argument, equals, parsed);
     } else if (name == "--format") {
@@ -169,6 +174,8 @@ std::string lintUsage(const char* programName) {
          "  --diff             print the certain fixes as a unified diff instead, for\n"
          "                     patch -p0 or git apply -p0; no file is changed\n"
          "  --explain [ID]     list every finding's id and title, or explain one\n"
+         "  --lsp              serve an editor as a language server on standard input\n"
+         "                     and output\n"
          "  -h, --help         show this text\n"
          "  --version          show the version\n"
          "\n"

@@ -6,7 +6,7 @@
 
 #include "findings/finding_kinds.h"
 
-enum class LintAction { Check, Help, Version, ExplainAll, ExplainOne };
+enum class LintAction { Check, Help, Version, ExplainAll, ExplainOne, LanguageServer };
 enum class OutputFormat { Text, Json, Sarif };
 enum class ColourChoice { Auto, Always, Never };
 // What becomes of the certain fixes: nothing, made to the files, or shown

@@ -15,6 +15,7 @@
 #include "lint/fix_files.h"
 #include "lint/json_writer.h"
 #include "lint/lint_options.h"
+#include "lint/lsp_server.h"
 #include "lint/sarif_writer.h"
 #include "lint/shown_name.h"
 #include "lint/target_check.h"
@@ -277,6 +278,8 @@ int runLint(int argc, char** argv, StandardStreams streams) {
       return finishOutput(streams.out, streams.err, kLintClean);
     case LintAction::ExplainOne:
       return finishOutput(streams.out, streams.err, explainOne(options.explainId, streams));
+    case LintAction::LanguageServer:
+      return runLanguageServer(streams, kVersion);
     case LintAction::Check:
       break;
   }

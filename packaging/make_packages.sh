@@ -3,8 +3,11 @@
 #   animal-check_VERSION_ARCH.deb               Debian package (Linux release build)
 #   animal-check-VERSION-linux-ARCH.tar.gz      the same files for any Linux
 #   animal-check-VERSION-windows-x86_64.zip     the Windows .exe files, the page, README and licence
+#   animal-check-VERSION.vsix                   the VS Code extension, which starts animal-lint --lsp
 # Run from anywhere, usually as `make package`. The Windows build needs the
-# Debian package g++-mingw-w64-x86-64, the page emscripten.
+# Debian package g++-mingw-w64-x86-64, the page emscripten, the extension
+# Node with npm (its packages come pinned from editors/vscode/package-lock.json,
+# installed once; packaging itself needs no network).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +31,16 @@ package_preset windows
 rm -rf "$out"
 mkdir -p "$out"
 cp build/release/packages/*.deb build/release/packages/*.tar.gz build/windows/packages/*.zip "$out"/
+
+# The VS Code extension, with the language client it runs on.
+(
+  cd editors/vscode
+  if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund
+  fi
+  version=$(node -p 'require("./package.json").version')
+  npx --no-install vsce package --allow-missing-repository --skip-license -o "$OLDPWD/$out/animal-check-$version.vsix"
+)
 
 # The zip must hold the very .exe files that the Wine tests run, and texts that
 # Notepad shows right.

@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian packages a build needs and the machine
 # lacks. Usage: tools/install-deps.sh run|web|test|package
-#   run      what building and running the checker needs
+#   run      what building and running the checker and the linter needs
 #   web      the page: emscripten, and Chromium with Node for its tests
 #   test     everything `make test` needs: both compilers, GoogleTest, the
 #            fuzzer runtime, mingw-w64 with Wine for the Windows build, the
-#            page, and what makes and checks the packages
+#            page, Neovim for the language server, and what makes and checks
+#            the packages
 #   package  what `make package` needs: the Linux and Windows builds, the
 #            page, dpkg-dev, which reads the .deb's dependencies, and lintian
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build make)
+run_packages=(g++ cmake ninja-build make nlohmann-json3-dev)
 web_packages=(emscripten chromium nodejs)
 # Node from its own packages brings npm along; Debian's needs its npm package.
 command -v npm >/dev/null || web_packages+=(npm)
+# The VS Code extension is packaged with npm's vsce.
 package_packages=("${run_packages[@]}" g++-mingw-w64-x86-64 emscripten nodejs dpkg-dev lintian)
+command -v npm >/dev/null || package_packages+=(npm)
 # The fuzzer's runtime goes with the clang that is installed (Debian 12's is 14).
 clang_major=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+# Neovim's own LSP client is one of the language server's tests.
 test_packages=("${package_packages[@]}" clang clang-format libgtest-dev "libclang-rt-${clang_major:-14}-dev" wine wine64
-  "${web_packages[@]}")
+  neovim "${web_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

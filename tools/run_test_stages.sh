@@ -59,14 +59,17 @@ run_ctest_stage() {
   cmake --preset "$1" && cmake --build --preset "$1" && ctest --preset "$1"
 }
 
-# ctest ends with "NN% tests passed, F tests failed out of T".
+# ctest ends with "NN% tests passed, F tests failed out of T", then lists the
+# tests that did not run; those skipped count in neither number.
 take_ctest_counts() {
-  local line total
+  local line total skipped
   line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
   [ -n "$line" ] || return 1
   total=${line##* out of }
   stage_failed=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
-  stage_passed=$((total - stage_failed))
+  skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$1")
+  stage_passed=$((total - stage_failed - skipped))
+  [ "$skipped" = 0 ] || stage_note="$skipped skipped"
 }
 
 stage_debug() {
@@ -107,7 +110,7 @@ stage_windows() {
 stage_packages() {
   { packaging/make_packages.sh && tests/packaging/check_packages.sh; } >"$1" 2>&1
   take_counts "$1" "packages: " || return 1
-  stage_note=$(cd build/packages && du -b ./*.deb ./*.tar.gz ./*.zip 2>/dev/null |
+  stage_note=$(cd build/packages && du -b ./*.deb ./*.tar.gz ./*.zip ./*.vsix 2>/dev/null |
     awk '{ sub("^./", "", $2); printf "%s%s %d KiB", (NR > 1 ? ", " : ""), $2, ($1 + 1023) / 1024 }')
 }
 

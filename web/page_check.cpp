@@ -23,6 +23,7 @@
 #include "base/setting.h"
 #include "check/check.h"
 #include "exhibit/catalog.h"
+#include "exhibit/category_names.h"
 #include "findings/finding_kinds.h"
 #include "findings/finding_log.h"
 #include "report/exhibit_plan.h"
@@ -177,20 +178,6 @@ class PageSink : public FindingLog {
     keep(held.rocks.smallName);
   }
 };
-
-std::string_view categoryName(ObjectCategory category) {
-  switch (category) {
-    case ObjectCategory::Foliage:
-      return "foliage";
-    case ObjectCategory::Rock:
-      return "rock";
-    case ObjectCategory::Shelter:
-      return "shelter";
-    case ObjectCategory::OtherItem:
-      break;
-  }
-  return "other";
-}
 
 }  // namespace
 

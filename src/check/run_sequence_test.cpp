@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "findings/finding_log.h"
+#include "passes/line_roles.h"
 #include "support/temp_stream.h"
 
 // Every allocation through operator new in this test program is counted, so a
@@ -79,6 +80,17 @@ TEST(RunSequence, WholeRunAllocatesNothing) {
     EXPECT_NE(sink.text().find("Preferred shelter: Rock Cave."), std::string::npos);
     EXPECT_EQ(sink.told > 0, wantsFindings);
   }
+}
+
+// What a front end reads of each line beside the check allocates nothing either.
+TEST(RunSequence, ReadingTheRolesOfLinesAllocatesNothing) {
+  const long before = newCalls.load();
+  LineRoles roles(kBusyAnimal);
+  LineReading reading;
+  int pairs = 0;
+  while (roles.next(reading)) pairs += reading.role == LineRole::PairId ? 1 : 0;
+  EXPECT_EQ(newCalls.load() - before, 0);
+  EXPECT_EQ(pairs, 7);
 }
 
 TEST(RunSequence, EmptyFileRunsEveryStep) {

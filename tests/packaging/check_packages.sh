@@ -4,7 +4,8 @@
 # hold both programs, their documentation for people who installed them and
 # the bundled example, which runs as the man pages show it, and the page;
 # the Windows .zip holds both programs, the page, its texts and the example,
-# and nothing else.
+# and nothing else; the VS Code extension's manifest names the language, its
+# grammar and settings, and the files it names are in the .vsix.
 #
 #   tests/packaging/check_packages.sh
 #
@@ -131,6 +132,24 @@ if cmp -s "$scratch/zip.expected" "$scratch/zip.files"; then
 else
   fail "zip.contents" "the .zip holds other files than the programs, the page, its texts and the example"
   diff "$scratch/zip.expected" "$scratch/zip.files" | sed 's/^/    /'
+fi
+
+# --- The VS Code extension ----------------------------------------------------
+
+shopt -s nullglob
+vsixes=("$out"/*.vsix)
+shopt -u nullglob
+if ((${#vsixes[@]} != 1)); then
+  fail "vsix.manifest" "expected one .vsix in $out"
+else
+  mkdir "$scratch/vsix"
+  (cd "$scratch/vsix" && cmake -E tar xf "$root/${vsixes[0]}")
+  project_version=$(sed -n 's/^project(animal-check VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+  if why=$(node tests/packaging/check_vsix.mjs "$scratch/vsix" "$project_version" 2>&1); then
+    pass "vsix.manifest"
+  else
+    fail "vsix.manifest" "$why"
+  fi
 fi
 
 echo "packages: $passed passed, $failed failed"

@@ -22,7 +22,8 @@
 # animal file, a path typed at the prompt, a report that cannot be written or
 # whose reader went away, file names in any script and with the characters
 # cmd treats specially, typed in quotes too, a temporary folder that cannot
-# take a copy, animal-lint.exe beside the checker, the version resources, and
+# take a copy, animal-lint.exe beside the checker and as a language server
+# (the scripted client of tests/lsp), the version resources, and
 # waiting for Enter only in a console window of the program's own.
 #
 # GOLDEN_DIR, TEXT_MODE_LIST and WINDOWS_EXPECTED_DIR point the runner at
@@ -528,6 +529,25 @@ else
     fail "windows.lint-file-names" "the file or its description is not named as it is (in $scratch/lint-names.actual)"
   else
     pass "windows.lint-file-names"
+  fi
+
+  # The language server, driven by the same scripted client as on Linux
+  # (tests/lsp/run.mjs): each of its checks is one here.
+  if ! command -v node >/dev/null || ! sh "$here/../lsp/npm_ci.sh" >"$scratch/lsp-npm.log" 2>&1; then
+    fail "windows.lsp" "the scripted client needs node and its packages (tests/lsp/npm_ci.sh; see $scratch/lsp-npm.log)"
+  else
+    LC_ALL=C.UTF-8 timeout 900 node "$here/../lsp/run.mjs" --wine "$lint_exe" >"$scratch/lsp.actual" 2>&1
+    while IFS= read -r line; do
+      case "$line" in
+        "PASS "*) pass "windows.lsp ${line#PASS }" ;;
+        "FAIL "*) fail "windows.lsp ${line#FAIL }" "" ;;
+        "SKIPPED "*) echo "SKIPPED windows.lsp ${line#SKIPPED }"; skipped=$((skipped + 1)) ;;
+        "    "*) echo "$line" ;;
+      esac
+    done <"$scratch/lsp.actual"
+    grep -q '^lsp: [0-9]* passed, 0 failed$' "$scratch/lsp.actual" ||
+      grep -q '^FAIL ' "$scratch/lsp.actual" ||
+      fail "windows.lsp" "the scripted client did not finish (in $scratch/lsp.actual)"
   fi
 fi
 
