@@ -15,17 +15,18 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/line_reader.h"
 #include "base/setting.h"
 #include "check/check.h"
 #include "exhibit/catalog.h"
 #include "exhibit/category_names.h"
 #include "findings/finding_kinds.h"
 #include "findings/finding_log.h"
+#include "passes/line_roles.h"
 #include "report/exhibit_plan.h"
 #include "report_store.h"
 #include "text/json_string.h"
@@ -55,7 +56,7 @@ std::uint32_t addText(std::string_view text) {
 
 void copyFindings(const FindingLog& log) {
   pageFindings.clear();
-  pageLines.assign(log.lines.begin(), log.lines.end());
+  pageLines.clear();
   pageTexts.clear();
   auto message = std::make_unique<FixedText<511>>();
   for (const LoggedFinding& logged : log.findings) {
@@ -66,8 +67,12 @@ void copyFindings(const FindingLog& log) {
     const bool inReport = logged.reportEnd > logged.reportStart;
     finding.reportStart = inReport ? static_cast<std::uint32_t>(logged.reportStart) : 0;
     finding.reportEnd = inReport ? static_cast<std::uint32_t>(logged.reportEnd) : 0;
-    finding.firstLine = logged.firstLine;
-    finding.lineCount = logged.lineCount;
+    const std::span<const std::int32_t> lines = log.linesOf(logged);
+    const std::size_t kept = std::min<std::size_t>(lines.size(), kPageLinesOfAFinding);
+    finding.firstLine = static_cast<std::uint32_t>(pageLines.size());
+    finding.lineCount = static_cast<std::uint32_t>(kept);
+    finding.lineTotal = logged.lineCount;
+    pageLines.insert(pageLines.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept));
     finding.messageStart = addText(message->view());
     finding.messageSize = static_cast<std::uint32_t>(message->size());
     finding.suggestionStart = addText(logged.suggestion.view());
@@ -159,6 +164,23 @@ class PageSink : public FindingLog {
  public:
   PageSink() : FindingLog(kPageListedFindings) {}
   void report(std::string_view bytes) override { ::report.append(bytes.data(), bytes.size()); }
+  void finding(const Finding& finding) override {
+    const std::size_t kept = findings.size();
+    FindingLog::finding(finding);
+    // The fixes offered ahead for it are its first.
+    std::uint32_t& ahead = fixesAhead_[static_cast<std::size_t>(finding.id)];
+    if (findings.size() > kept) fixesOf_.push_back(ahead);
+    ahead = 0;
+  }
+  // At most kPageFixesOfAFinding fixes of each finding, of the ones kept.
+  void fix(const FixOffer& offer) override {
+    const bool ahead = offer.finding == FixOffer::kAhead;
+    if (!ahead && offer.finding >= fixesOf_.size()) return;
+    std::uint32_t& count = ahead ? fixesAhead_[static_cast<std::size_t>(offer.kind)] : fixesOf_[offer.finding];
+    if (count >= kPageFixesOfAFinding) return;
+    ++count;
+    FindingLog::fix(offer);
+  }
   void exhibitPlanned(const ExhibitPlan& plan) override {
     kept.plan = plan;
     ExhibitPlan& held = kept.plan;
@@ -177,6 +199,10 @@ class PageSink : public FindingLog {
     keep(held.rocks.name);
     keep(held.rocks.smallName);
   }
+
+ private:
+  std::vector<std::uint32_t> fixesOf_;                         // the fixes kept of each finding kept
+  std::array<std::uint32_t, kFindingKindCount> fixesAhead_{};  // of those offered for the next of each kind
 };
 
 }  // namespace
@@ -271,17 +297,14 @@ extern "C" const char* pageCatalogNames() {
 
 namespace {
 
-// What a section makes of its pairs' first lines, for the names beside ids.
-std::int32_t pairIdKind(std::string_view header) {
-  if (header == "[cSuitableObjects]") return kPageObjectId;
-  if (header == "[cCompatibleTerrain]") return kPageTerrainId;
-  return 0;
-}
-
-// The kind of id a setting of this key names, or 0.
-std::int32_t settingIdKind(std::string_view key) {
-  if (key == "cPrefIconID") return kPageObjectId;
-  if (key == "cHabitat") return kPageHabitatId;
+// The kind of id a line the second reading reads names, or 0: the first
+// line of a pair in a list section, or one of two settings.
+std::int32_t idKindOf(const LineReading& reading) {
+  if (reading.role == LineRole::PairId && reading.section == SecondPassSection::SuitableObjects) return kPageObjectId;
+  if (reading.role == LineRole::PairId && reading.section == SecondPassSection::CompatibleTerrain)
+    return kPageTerrainId;
+  if (reading.role == LineRole::Setting && reading.key == "cPrefIconID") return kPageObjectId;
+  if (reading.role == LineRole::Setting && reading.key == "cHabitat") return kPageHabitatId;
   return 0;
 }
 
@@ -290,33 +313,15 @@ PageIdLines idLines;
 
 }  // namespace
 
-// Pairs are read as the second reading pairs them: a 'v' line of the right
-// form is one line of a pair, the first naming the id; a header starts
-// the pairs afresh.
 extern "C" const PageIdLines* pageIdLines(const char* bytes, std::uint32_t size) {
   idWords.clear();
-  LineReader reader({bytes, size});
-  std::string_view text;
-  std::int32_t sectionKind = 0;
-  bool pairOpen = false;
-  while (reader.readLine(text)) {
-    LineTokens line;
-    if (!splitKey(line, text)) continue;
-    splitValue(line);
-    std::int32_t kind = 0;
-    if (line.firstKeyChar == '[') {
-      sectionKind = pairIdKind(line.keyToken);
-      pairOpen = false;
-    } else if (line.keyToken == "v") {
-      if (pairLineFault(line) != PairLineFault::None) continue;
-      if (!pairOpen) kind = sectionKind;
-      pairOpen = !pairOpen;
-    } else {
-      kind = settingIdKind(line.keyToken);
-    }
-    const bool named = !idWords.empty() && idWords[idWords.size() - 3] == reader.lineNumber();
-    if (kind == 0 || line.valueToken.empty() || named) continue;
-    idWords.insert(idWords.end(), {reader.lineNumber(), kind, numberOf(line.valueToken)});
+  LineRoles roles({bytes, size});
+  LineReading reading;
+  while (roles.next(reading)) {
+    const std::int32_t kind = idKindOf(reading);
+    const bool named = !idWords.empty() && idWords[idWords.size() - 3] == reading.line;
+    if (kind == 0 || reading.value.empty() || named) continue;
+    idWords.insert(idWords.end(), {reading.line, kind, numberOf(reading.value)});
   }
   idLines = {idWords.data(), static_cast<std::uint32_t>(idWords.size() / 3)};
   return &idLines;

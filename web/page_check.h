@@ -20,11 +20,12 @@ struct PageFinding {
   std::uint32_t suggestionSize = 0;
   std::uint32_t firstFix = 0;  // its fixes are fixes[firstFix, firstFix + fixCount)
   std::uint32_t fixCount = 0;
+  std::uint32_t lineTotal = 0;  // all its lines, of which lines holds the first kPageLinesOfAFinding
 };
-inline constexpr std::size_t kPageFindingWords = 11;
+inline constexpr std::size_t kPageFindingWords = 12;
 static_assert(sizeof(PageFinding) == kPageFindingWords * 4);
 static_assert(offsetof(PageFinding, lineCount) == 4 * 4 && offsetof(PageFinding, suggestionSize) == 8 * 4 &&
-              offsetof(PageFinding, fixCount) == 10 * 4);
+              offsetof(PageFinding, fixCount) == 10 * 4 && offsetof(PageFinding, lineTotal) == 11 * 4);
 
 // One fix the checker offers for a finding (FixOffer in findings/check_sink.h).
 struct PageFix {
@@ -67,7 +68,9 @@ struct PageResult {
   std::uint32_t errors = 0;
   std::uint32_t warnings = 0;
   std::uint32_t notes = 0;
-  PageFix* fixes = nullptr;  // the listed findings' fixes, a finding's one after another
+  // The listed findings' fixes, a finding's one after another, at most
+  // kPageFixesOfAFinding of each.
+  PageFix* fixes = nullptr;
   std::uint32_t fixCount = 0;
   PageEdit* edits = nullptr;
   std::uint32_t editCount = 0;
@@ -83,6 +86,13 @@ static_assert(offsetof(PageResult, findingCount) == 3 * 4 && offsetof(PageResult
 // Each listed finding takes some 150 bytes in the module and more as the
 // script's object: this many keep the tab well under its memory.
 inline constexpr std::uint32_t kPageListedFindings = 200000;
+
+// The lines and the fixes the page keeps of one finding. A file of a
+// million [] headers draws one finding about each header line, with a fix
+// for each: more than the module's memory holds, and more than anyone
+// steps or looks through.
+inline constexpr std::uint32_t kPageLinesOfAFinding = 1000;
+inline constexpr std::uint32_t kPageFixesOfAFinding = 100;
 
 // Lines [from, to) of the last report: size bytes at bytes, which are the
 // report's from byte startLow + 2^32 startHigh. Valid until the next call.
@@ -112,11 +122,12 @@ extern "C" const char* pageCatalogue();
 extern "C" const char* pageCatalogNames();
 
 // The ids on the lines of size bytes at bytes that the page names beside
-// them, read as the check reads lines: (line, kind, id) in 32-bit words,
-// for the first id on each line that holds one. Kinds: kPageObjectId, the
-// first line of a [cSuitableObjects] pair or cPrefIconID; kPageTerrainId,
-// the first line of a [cCompatibleTerrain] pair; kPageHabitatId, cHabitat.
-// Valid until the next call.
+// them, as the second reading reads the lines (passes/line_roles.h):
+// (line, kind, id) in 32-bit words, for the first id on each line that
+// holds one. Kinds: kPageObjectId, the first line of a [cSuitableObjects]
+// pair or cPrefIconID; kPageTerrainId, the first line of a
+// [cCompatibleTerrain] pair; kPageHabitatId, cHabitat. Valid until the
+// next call.
 struct PageIdLines {
   const std::int32_t* words = nullptr;
   std::uint32_t count = 0;  // the triples

@@ -9,7 +9,7 @@
   // PageResult, PageFinding, PageFix, PageEdit, PageSlice and PageIdLines
   // in page_check.h, as 32-bit words.
   const kResultWords = 16;
-  const kFindingWords = 11;
+  const kFindingWords = 12;
   const kFixWords = 5;
   const kEditWords = 7;
   const kSliceWords = 4;
@@ -29,8 +29,9 @@
     return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(pointer, end)));
   }
 
-  // A finding: code, severity, start and end (its bytes in the report), lines,
-  // and message and suggestion as the file's own bytes, and its fixes. A
+  // A finding: code, severity, start and end (its bytes in the report), lines
+  // (the first kPageLinesOfAFinding of lineTotal), message and suggestion as
+  // the file's own bytes, and its fixes. A
   // file may draw a million findings, so the texts and fixes are made when
   // asked for.
   class Finding {
@@ -41,6 +42,7 @@
       this.start = start;
       this.end = end;
       this.lines = lines;
+      this.lineTotal = raw.rows[row + 11];
       this.raw = raw;
       this.row = row;  // where its words start in raw.rows
     }

@@ -115,7 +115,7 @@
     }
     const where = element(document, "p", "explanation-lines");
     if (finding.lines.length > 0) {
-      const link = element(document, "button", "link-button", `Show ${ns.reportView.whereOf(finding.lines)}`);
+      const link = element(document, "button", "link-button", `Show ${ns.reportView.whereOf(finding)}`);
       link.type = "button";
       link.dataset.showLines = String(index);
       where.append(link);

@@ -135,8 +135,11 @@
         actions.status(`The file has no line ${number}.`);
         return;
       }
+      const total = entry.finding.lineTotal;
+      const lineCount = total > lines.length ? `first ${lines.length.toLocaleString("en")} of its ${total.toLocaleString("en")}`
+        : `${lines.length}`;
       const of = lines.length > 1
-        ? `: ${stepped.at + 1} of the ${lines.length} lines of this ${severity}; choose it again for the next.` : ".";
+        ? `: ${stepped.at + 1} of the ${lineCount} lines of this ${severity}; choose it again for the next.` : ".";
       actions.status(`Line ${number} of ${actions.fileName()} is highlighted${of}`);
     }
 
