@@ -66,8 +66,8 @@
         const fixEdits = [];
         for (let e = fixes[w + 3]; e < fixes[w + 3] + fixes[w + 4]; e += 1) {
           const v = e * kEditWords;
-          fixEdits.push({ line: edits[v], start: edits[v + 1], end: edits[v + 2], text: bytes(edits[v + 3], edits[v + 4]),
-                          lineBytes: bytes(edits[v + 5], edits[v + 6]) });
+          fixEdits.push({ line: edits[v], start: edits[v + 1], end: edits[v + 2],
+                          text: bytes(edits[v + 3], edits[v + 4]), lineBytes: bytes(edits[v + 5], edits[v + 6]) });
         }
         made.push({ label: bytes(fixes[w], fixes[w + 1]), choice: fixes[w + 2] !== 0, edits: fixEdits });
       }

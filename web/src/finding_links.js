@@ -135,11 +135,12 @@
         actions.status(`The file has no line ${number}.`);
         return;
       }
+      // Of a finding about more lines than it holds, the first are stepped through.
       const total = entry.finding.lineTotal;
-      const lineCount = total > lines.length ? `first ${lines.length.toLocaleString("en")} of its ${total.toLocaleString("en")}`
-        : `${lines.length}`;
+      const counted = total > lines.length
+        ? `first ${lines.length.toLocaleString("en")} of its ${total.toLocaleString("en")}` : `${lines.length}`;
       const of = lines.length > 1
-        ? `: ${stepped.at + 1} of the ${lineCount} lines of this ${severity}; choose it again for the next.` : ".";
+        ? `: ${stepped.at + 1} of the ${counted} lines of this ${severity}; choose it again for the next.` : ".";
       actions.status(`Line ${number} of ${actions.fileName()} is highlighted${of}`);
     }
 
