@@ -12,16 +12,21 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <numeric>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/setting.h"
 #include "check/check.h"
 #include "exhibit/catalog.h"
 #include "exhibit/category_names.h"
 #include "findings/finding_kinds.h"
 #include "findings/finding_log.h"
+#include "passes/line_roles.h"
 #include "report/exhibit_plan.h"
 #include "report_store.h"
 #include "text/json_string.h"
@@ -34,6 +39,8 @@ PageSlice slice;
 std::vector<char> sliceBytes;
 std::vector<PageFinding> pageFindings;
 std::vector<std::int32_t> pageLines;
+std::vector<PageFix> pageFixes;
+std::vector<PageEdit> pageEdits;
 std::string pageTexts;
 
 void releaseResult() {
@@ -49,7 +56,7 @@ std::uint32_t addText(std::string_view text) {
 
 void copyFindings(const FindingLog& log) {
   pageFindings.clear();
-  pageLines.assign(log.lines.begin(), log.lines.end());
+  pageLines.clear();
   pageTexts.clear();
   auto message = std::make_unique<FixedText<511>>();
   for (const LoggedFinding& logged : log.findings) {
@@ -60,13 +67,85 @@ void copyFindings(const FindingLog& log) {
     const bool inReport = logged.reportEnd > logged.reportStart;
     finding.reportStart = inReport ? static_cast<std::uint32_t>(logged.reportStart) : 0;
     finding.reportEnd = inReport ? static_cast<std::uint32_t>(logged.reportEnd) : 0;
-    finding.firstLine = logged.firstLine;
-    finding.lineCount = logged.lineCount;
+    const std::span<const std::int32_t> lines = log.linesOf(logged);
+    const std::size_t kept = std::min<std::size_t>(lines.size(), kPageLinesOfAFinding);
+    finding.firstLine = static_cast<std::uint32_t>(pageLines.size());
+    finding.lineCount = static_cast<std::uint32_t>(kept);
+    finding.lineTotal = logged.lineCount;
+    pageLines.insert(pageLines.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept));
     finding.messageStart = addText(message->view());
     finding.messageSize = static_cast<std::uint32_t>(message->size());
     finding.suggestionStart = addText(logged.suggestion.view());
     finding.suggestionSize = static_cast<std::uint32_t>(logged.suggestion.size());
     pageFindings.push_back(finding);
+  }
+}
+
+// A line of the file: its bytes, its ending included, from start.
+struct LineSpan {
+  std::int32_t line = 0;
+  std::size_t start = 0;
+  std::size_t size = 0;
+};
+
+// Where each of lines (from 1) lies in file, ascending by line, each once;
+// a line past the end has none. One pass over the file, however many lines.
+std::vector<LineSpan> spansOf(std::string_view file, std::vector<std::int32_t> lines) {
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  const auto nextLine = [file](std::size_t from) {
+    const void* newline = std::memchr(file.data() + from, '\n', file.size() - from);
+    return newline == nullptr ? file.size()
+                              : static_cast<std::size_t>(static_cast<const char*>(newline) - file.data()) + 1;
+  };
+  std::vector<LineSpan> spans;
+  std::size_t start = 0;
+  std::int32_t number = 1;
+  for (const std::int32_t line : lines) {
+    while (number < line && start < file.size()) {
+      start = nextLine(start);
+      ++number;
+    }
+    if (number != line || start >= file.size()) break;
+    spans.push_back({line, start, nextLine(start) - start});
+  }
+  return spans;
+}
+
+// The fixes of the findings copied, each finding's together in the order
+// offered (a fix can come after later findings: the [] header's once the
+// second reading reaches the line after it), each edit with its line's
+// bytes as checked, which texts holds once a line.
+void copyFixes(const FindingLog& log, std::string_view file) {
+  pageFixes.clear();
+  pageEdits.clear();
+  std::vector<std::int32_t> edited;
+  for (const LoggedFix& fix : log.fixes) {
+    for (const LoggedEdit& edit : fix.edits) edited.push_back(edit.line);
+  }
+  const std::vector<LineSpan> spans = spansOf(file, std::move(edited));
+  std::vector<std::uint32_t> spanTexts;
+  for (const LineSpan& span : spans) spanTexts.push_back(addText(file.substr(span.start, span.size)));
+  std::vector<std::size_t> order(log.fixes.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&log](std::size_t a, std::size_t b) { return log.fixes[a].finding < log.fixes[b].finding; });
+  for (const std::size_t index : order) {
+    const LoggedFix& fix = log.fixes[index];
+    PageFinding& finding = pageFindings[fix.finding];
+    if (finding.fixCount == 0) finding.firstFix = static_cast<std::uint32_t>(pageFixes.size());
+    ++finding.fixCount;
+    pageFixes.push_back({addText(fix.label), static_cast<std::uint32_t>(fix.label.size()), fix.choice ? 1 : 0,
+                         static_cast<std::uint32_t>(pageEdits.size()), static_cast<std::uint32_t>(fix.edits.size())});
+    for (const LoggedEdit& edit : fix.edits) {
+      const auto span = std::lower_bound(spans.begin(), spans.end(), edit.line,
+                                         [](const LineSpan& s, std::int32_t line) { return s.line < line; });
+      const bool found = span != spans.end() && span->line == edit.line;
+      const std::size_t at = static_cast<std::size_t>(span - spans.begin());
+      pageEdits.push_back({edit.line, edit.start, edit.end, addText(edit.text),
+                           static_cast<std::uint32_t>(edit.text.size()), found ? spanTexts[at] : 0,
+                           found ? static_cast<std::uint32_t>(span->size) : 0});
+    }
   }
 }
 
@@ -85,6 +164,23 @@ class PageSink : public FindingLog {
  public:
   PageSink() : FindingLog(kPageListedFindings) {}
   void report(std::string_view bytes) override { ::report.append(bytes.data(), bytes.size()); }
+  void finding(const Finding& finding) override {
+    const std::size_t kept = findings.size();
+    FindingLog::finding(finding);
+    // The fixes offered ahead for it are its first.
+    std::uint32_t& ahead = fixesAhead_[static_cast<std::size_t>(finding.id)];
+    if (findings.size() > kept) fixesOf_.push_back(ahead);
+    ahead = 0;
+  }
+  // At most kPageFixesOfAFinding fixes of each finding, of the ones kept.
+  void fix(const FixOffer& offer) override {
+    const bool ahead = offer.finding == FixOffer::kAhead;
+    if (!ahead && offer.finding >= fixesOf_.size()) return;
+    std::uint32_t& count = ahead ? fixesAhead_[static_cast<std::size_t>(offer.kind)] : fixesOf_[offer.finding];
+    if (count >= kPageFixesOfAFinding) return;
+    ++count;
+    FindingLog::fix(offer);
+  }
   void exhibitPlanned(const ExhibitPlan& plan) override {
     kept.plan = plan;
     ExhibitPlan& held = kept.plan;
@@ -103,6 +199,10 @@ class PageSink : public FindingLog {
     keep(held.rocks.name);
     keep(held.rocks.smallName);
   }
+
+ private:
+  std::vector<std::uint32_t> fixesOf_;                         // the fixes kept of each finding kept
+  std::array<std::uint32_t, kFindingKindCount> fixesAhead_{};  // of those offered for the next of each kind
 };
 
 }  // namespace
@@ -118,12 +218,17 @@ extern "C" PageResult* pageCheck(const char* animal, std::uint32_t animalSize, c
   result.warnings = static_cast<std::uint32_t>(sink.made[static_cast<std::size_t>(Severity::Warning)]);
   result.notes = static_cast<std::uint32_t>(sink.made[static_cast<std::size_t>(Severity::Note)]);
   copyFindings(sink);
+  copyFixes(sink, {animal, animalSize});
   result.findings = pageFindings.data();
   result.findingCount = static_cast<std::uint32_t>(pageFindings.size());
   result.lines = pageLines.data();
   result.lineCount = static_cast<std::uint32_t>(pageLines.size());
   result.texts = pageTexts.data();
   result.textsSize = static_cast<std::uint32_t>(pageTexts.size());
+  result.fixes = pageFixes.data();
+  result.fixCount = static_cast<std::uint32_t>(pageFixes.size());
+  result.edits = pageEdits.data();
+  result.editCount = static_cast<std::uint32_t>(pageEdits.size());
   return &result;
 }
 
@@ -188,6 +293,38 @@ extern "C" const char* pageCatalogNames() {
     return text + "]}";
   }();
   return json.c_str();
+}
+
+namespace {
+
+// The kind of id a line the second reading reads names, or 0: the first
+// line of a pair in a list section, or one of two settings.
+std::int32_t idKindOf(const LineReading& reading) {
+  if (reading.role == LineRole::PairId && reading.section == SecondPassSection::SuitableObjects) return kPageObjectId;
+  if (reading.role == LineRole::PairId && reading.section == SecondPassSection::CompatibleTerrain)
+    return kPageTerrainId;
+  if (reading.role == LineRole::Setting && reading.key == "cPrefIconID") return kPageObjectId;
+  if (reading.role == LineRole::Setting && reading.key == "cHabitat") return kPageHabitatId;
+  return 0;
+}
+
+std::vector<std::int32_t> idWords;
+PageIdLines idLines;
+
+}  // namespace
+
+extern "C" const PageIdLines* pageIdLines(const char* bytes, std::uint32_t size) {
+  idWords.clear();
+  LineRoles roles({bytes, size});
+  LineReading reading;
+  while (roles.next(reading)) {
+    const std::int32_t kind = idKindOf(reading);
+    const bool named = !idWords.empty() && idWords[idWords.size() - 3] == reading.line;
+    if (kind == 0 || reading.value.empty() || named) continue;
+    idWords.insert(idWords.end(), {reading.line, kind, numberOf(reading.value)});
+  }
+  idLines = {idWords.data(), static_cast<std::uint32_t>(idWords.size() / 3)};
+  return &idLines;
 }
 
 // ---- The exhibit the summary describes, for the page's picture of it ----

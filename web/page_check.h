@@ -18,10 +18,41 @@ struct PageFinding {
   std::uint32_t messageSize = 0;
   std::uint32_t suggestionStart = 0;  // a note's suggestion in texts; size 0 for none
   std::uint32_t suggestionSize = 0;
+  std::uint32_t firstFix = 0;  // its fixes are fixes[firstFix, firstFix + fixCount)
+  std::uint32_t fixCount = 0;
+  std::uint32_t lineTotal = 0;  // all its lines, of which lines holds the first kPageLinesOfAFinding
 };
-inline constexpr std::size_t kPageFindingWords = 9;
+inline constexpr std::size_t kPageFindingWords = 12;
 static_assert(sizeof(PageFinding) == kPageFindingWords * 4);
-static_assert(offsetof(PageFinding, lineCount) == 4 * 4 && offsetof(PageFinding, suggestionSize) == 8 * 4);
+static_assert(offsetof(PageFinding, lineCount) == 4 * 4 && offsetof(PageFinding, suggestionSize) == 8 * 4 &&
+              offsetof(PageFinding, fixCount) == 10 * 4 && offsetof(PageFinding, lineTotal) == 11 * 4);
+
+// One fix the checker offers for a finding (FixOffer in findings/check_sink.h).
+struct PageFix {
+  std::uint32_t labelStart = 0;  // what it does, in texts, in the file's own bytes
+  std::uint32_t labelSize = 0;
+  std::int32_t choice = 0;      // 1 for one of alternatives, which only a person picks
+  std::uint32_t firstEdit = 0;  // its edits are edits[firstEdit, firstEdit + editCount)
+  std::uint32_t editCount = 0;
+};
+inline constexpr std::size_t kPageFixWords = 5;
+static_assert(sizeof(PageFix) == kPageFixWords * 4 && offsetof(PageFix, editCount) == 4 * 4);
+
+// One edit of a fix (FixEdit): on line, the bytes [start, end) of the line
+// as the file holds it, its ending included, replaced by the text. With it
+// the line's bytes as checked, by which the page tells whether the line has
+// changed since and where the edit falls in the line's text.
+struct PageEdit {
+  std::int32_t line = 0;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  std::uint32_t textStart = 0;  // the new bytes in texts
+  std::uint32_t textSize = 0;
+  std::uint32_t lineStart = 0;  // the line's bytes, its ending included, in texts
+  std::uint32_t lineSize = 0;
+};
+inline constexpr std::size_t kPageEditWords = 7;
+static_assert(sizeof(PageEdit) == kPageEditWords * 4 && offsetof(PageEdit, lineSize) == 6 * 4);
 
 struct PageResult {
   std::uint32_t reportLines = 0;    // the report's lines; its bytes come from pageReportLines
@@ -30,24 +61,38 @@ struct PageResult {
   std::uint32_t findingCount = 0;   // at most kPageListedFindings
   std::int32_t* lines = nullptr;    // line numbers from 1, ascending within a finding
   std::uint32_t lineCount = 0;
-  char* texts = nullptr;  // the findings' messages and suggestions
+  char* texts = nullptr;  // the findings' messages and suggestions, the fixes' labels and edits
   std::uint32_t textsSize = 0;
   std::int32_t failed = 0;  // always 0: a check of bytes in memory cannot fail
   // Every finding of the check, listed or not, by severity.
   std::uint32_t errors = 0;
   std::uint32_t warnings = 0;
   std::uint32_t notes = 0;
+  // The listed findings' fixes, a finding's one after another, at most
+  // kPageFixesOfAFinding of each.
+  PageFix* fixes = nullptr;
+  std::uint32_t fixCount = 0;
+  PageEdit* edits = nullptr;
+  std::uint32_t editCount = 0;
 };
-inline constexpr std::size_t kPageResultWords = 12;
+inline constexpr std::size_t kPageResultWords = 16;
 static_assert(sizeof(PageResult) == kPageResultWords * 4, "the page is 32-bit WebAssembly");
 static_assert(offsetof(PageResult, findingCount) == 3 * 4 && offsetof(PageResult, failed) == 8 * 4 &&
-              offsetof(PageResult, notes) == 11 * 4);
+              offsetof(PageResult, notes) == 11 * 4 && offsetof(PageResult, fixCount) == 13 * 4 &&
+              offsetof(PageResult, editCount) == 15 * 4);
 
 // The findings the page lists, with their lines and explanations; a file
 // with more (one whose every line draws a warning) has the rest counted.
 // Each listed finding takes some 150 bytes in the module and more as the
 // script's object: this many keep the tab well under its memory.
 inline constexpr std::uint32_t kPageListedFindings = 200000;
+
+// The lines and the fixes the page keeps of one finding. A file of a
+// million [] headers draws one finding about each header line, with a fix
+// for each: more than the module's memory holds, and more than anyone
+// steps or looks through.
+inline constexpr std::uint32_t kPageLinesOfAFinding = 1000;
+inline constexpr std::uint32_t kPageFixesOfAFinding = 100;
 
 // Lines [from, to) of the last report: size bytes at bytes, which are the
 // report's from byte startLow + 2^32 startHigh. Valid until the next call.
@@ -75,6 +120,23 @@ extern "C" const char* pageCatalogue();
 // to show beside the lines that hold them: {"terrains": [name by index],
 // "objects": [[id, name, category, habitat id or 0], ...]} in id order.
 extern "C" const char* pageCatalogNames();
+
+// The ids on the lines of size bytes at bytes that the page names beside
+// them, as the second reading reads the lines (passes/line_roles.h):
+// (line, kind, id) in 32-bit words, for the first id on each line that
+// holds one. Kinds: kPageObjectId, the first line of a [cSuitableObjects]
+// pair or cPrefIconID; kPageTerrainId, the first line of a
+// [cCompatibleTerrain] pair; kPageHabitatId, cHabitat. Valid until the
+// next call.
+struct PageIdLines {
+  const std::int32_t* words = nullptr;
+  std::uint32_t count = 0;  // the triples
+};
+static_assert(sizeof(PageIdLines) == 2 * 4);
+inline constexpr std::int32_t kPageObjectId = 1;
+inline constexpr std::int32_t kPageTerrainId = 2;
+inline constexpr std::int32_t kPageHabitatId = 3;
+extern "C" const PageIdLines* pageIdLines(const char* bytes, std::uint32_t size);
 
 // ---- The exhibit the summary describes, for the page's picture of it ----
 

@@ -12,7 +12,9 @@
 //   readRaw leaves them (their buffers handed over), counts, report lines
 //   and size, and the exhibit;
 // - lines { from, to, files }: lines [from, to) of the report of the last
-//   check, or of files checked again first when they are given.
+//   check, or of files checked again first when they are given;
+// - ids { bytes }: the ids on the lines of bytes that the page names
+//   (checker.js, idLines).
 (function (ns) {
   "use strict";
 
@@ -23,7 +25,7 @@
     const size = checker.readLines(report.lines, report.lines).start;
     const reply = { raw, counts, lines: report.lines, encoding: report.encoding, size, failed, checkMs,
                     exhibit: checker.exhibit() };
-    return [reply, [raw.rows.buffer, raw.lines.buffer, raw.texts.buffer]];
+    return [reply, ns.checker.buffersOf(raw)];
   }
 
   function lines(checker, { from, to, files }) {
@@ -32,10 +34,16 @@
     return [slice, [slice.bytes.buffer]];
   }
 
+  function ids(checker, { bytes }) {
+    const found = checker.idLines(bytes);
+    return [{ ids: found }, [found.buffer]];
+  }
+
   const ops = {
     load: (checker) => [{ catalogue: checker.catalogue, names: checker.names }, []],
     check,
     lines,
+    ids,
   };
 
   globalThis.onmessage = async ({ data }) => {

@@ -6,10 +6,14 @@
 (function (ns) {
   "use strict";
 
-  // PageResult, PageFinding and PageSlice in page_check.h, as 32-bit words.
-  const kResultWords = 12;
-  const kFindingWords = 9;
+  // PageResult, PageFinding, PageFix, PageEdit, PageSlice and PageIdLines
+  // in page_check.h, as 32-bit words.
+  const kResultWords = 16;
+  const kFindingWords = 12;
+  const kFixWords = 5;
+  const kEditWords = 7;
   const kSliceWords = 4;
+  const kIdLinesWords = 2;
 
   function copyIn(module, bytes) {
     const pointer = module._malloc(Math.max(1, bytes.length));
@@ -25,45 +29,79 @@
     return JSON.parse(new TextDecoder("utf-8").decode(heap.subarray(pointer, end)));
   }
 
-  // A finding: code, severity, start and end (its bytes in the report), lines,
-  // and message and suggestion as the file's own bytes. A file may draw a
-  // million findings, so the texts are views made when asked for.
+  // A finding: code, severity, start and end (its bytes in the report), lines
+  // (the first kPageLinesOfAFinding of lineTotal), message and suggestion as
+  // the file's own bytes, and its fixes. A
+  // file may draw a million findings, so the texts and fixes are made when
+  // asked for.
   class Finding {
-    constructor(kind, start, end, lines, texts, at) {
+    constructor(kind, start, end, lines, raw, row) {
       this.code = kind.code;
       this.severity = kind.severity;
       this.atLine = kind.atLine;
       this.start = start;
       this.end = end;
       this.lines = lines;
-      this.texts = texts;
-      this.at = at;  // the message's start and size, then the suggestion's
+      this.lineTotal = raw.rows[row + 11];
+      this.raw = raw;
+      this.row = row;  // where its words start in raw.rows
     }
-    get message() { return this.texts.subarray(this.at[0], this.at[0] + this.at[1]); }
-    get suggestion() { return this.texts.subarray(this.at[2], this.at[2] + this.at[3]); }
+    // The bytes of texts whose start and size are words at and at + 1 of its row.
+    text(at) {
+      const { rows, texts } = this.raw;
+      const start = rows[this.row + at];
+      return texts.subarray(start, start + rows[this.row + at + 1]);
+    }
+    get message() { return this.text(5); }
+    get suggestion() { return this.text(7); }
+    // The checker's fixes, as edits of the file's bytes: [{ label, choice,
+    // edits: [{ line, start, end, text, lineBytes }] }], label, text and
+    // lineBytes (the line as checked, its ending included) being bytes.
+    get fixes() {
+      const { rows, fixes, edits, texts } = this.raw;
+      const bytes = (start, size) => texts.subarray(start, start + size);
+      const made = [];
+      for (let f = rows[this.row + 9]; f < rows[this.row + 9] + rows[this.row + 10]; f += 1) {
+        const w = f * kFixWords;
+        const fixEdits = [];
+        for (let e = fixes[w + 3]; e < fixes[w + 3] + fixes[w + 4]; e += 1) {
+          const v = e * kEditWords;
+          fixEdits.push({ line: edits[v], start: edits[v + 1], end: edits[v + 2],
+                          text: bytes(edits[v + 3], edits[v + 4]), lineBytes: bytes(edits[v + 5], edits[v + 6]) });
+        }
+        made.push({ label: bytes(fixes[w], fixes[w + 1]), choice: fixes[w + 2] !== 0, edits: fixEdits });
+      }
+      return made;
+    }
   }
 
   // The findings of a check copied out of the module's memory as it leaves
-  // them: rows (kFindingWords words a finding), lines and texts, plain
-  // arrays that a worker hands over as they are (check_worker.js).
+  // them: rows (kFindingWords words a finding), lines, texts, fixes
+  // (kFixWords a fix) and edits (kEditWords an edit), plain arrays that a
+  // worker hands over as they are (check_worker.js).
   function readRaw(heap, words) {
     return {
       rows: new Uint32Array(heap.buffer, words[2], words[3] * kFindingWords).slice(),
       lines: new Int32Array(heap.buffer, words[4], words[5]).slice(),
       texts: heap.slice(words[6], words[6] + words[7]),
+      fixes: new Uint32Array(heap.buffer, words[12], words[13] * kFixWords).slice(),
+      edits: new Uint32Array(heap.buffer, words[14], words[15] * kEditWords).slice(),
     };
   }
 
+  // The buffers of raw, for a worker to hand over.
+  const buffersOf = (raw) => [raw.rows.buffer, raw.lines.buffer, raw.texts.buffer, raw.fixes.buffer, raw.edits.buffer];
+
   // The findings of raw (see readRaw); each keeps where its texts are.
-  function findingsOf({ rows, lines, texts }, catalogue) {
+  function findingsOf(raw, catalogue) {
+    const { rows, lines } = raw;
     const findings = [];
     for (let w = 0; w < rows.length; w += kFindingWords) {
       const firstLine = rows[w + 3];
       const lineCount = rows[w + 4];
       findings.push(new Finding(
         catalogue[rows[w]], rows[w + 1], rows[w + 2],
-        lineCount === 1 ? [lines[firstLine]] : Array.from(lines.subarray(firstLine, firstLine + lineCount)),
-        texts, rows.subarray(w + 5, w + 9)));
+        lineCount === 1 ? [lines[firstLine]] : Array.from(lines.subarray(firstLine, firstLine + lineCount)), raw, w));
     }
     return findings;
   }
@@ -180,7 +218,18 @@
       const findings = findingsOf(raw, catalogue);
       return { ...result, findings, marks: marksOf(findings) };
     }
-    return { check, checkRaw, readLines: own.readLines, catalogue, names, exhibit: () => readExhibit(module) };
+
+    // The ids on the lines of bytes that the page names: (line, kind, id)
+    // triples (pageIdLines in page_check.h), kinds as idKinds names them.
+    function idLines(bytes) {
+      const pointer = copyIn(module, bytes);
+      const resultPointer = module._pageIdLines(pointer, bytes.length);
+      module._free(pointer);
+      const heap = module.HEAPU8;
+      const words = new Uint32Array(heap.buffer, resultPointer, kIdLinesWords);
+      return new Int32Array(heap.buffer, words[0], words[1] * 3).slice();
+    }
+    return { check, checkRaw, idLines, readLines: own.readLines, catalogue, names, exhibit: () => readExhibit(module) };
   }
 
   // ---- The exhibit the summary describes (PageExhibit in page_check.h) ----
@@ -229,5 +278,8 @@
     };
   }
 
-  ns.checker = { loadChecker, findingsOf, marksOf, kBlobLines };
+  // The kinds of pageIdLines, by their numbers there.
+  const idKinds = [null, "object", "terrain", "habitat"];
+
+  ns.checker = { loadChecker, findingsOf, buffersOf, marksOf, idKinds, kBlobLines };
 })((globalThis.AnimalCheck ??= {}));

@@ -40,9 +40,11 @@
   }
 
   // Resolves, once the worker has the module, to { check(animalBytes,
-  // descriptionBytesOrNull), catalogue, names }: check resolves to
-  // { report, findings, counts, marks, failed, checkMs, exhibit } (see
-  // checker.js; exhibit the plan of exhibitView). source: the worker's script.
+  // descriptionBytesOrNull), idLines(bytes), catalogue, names }: check
+  // resolves to { report, findings, counts, marks, failed, checkMs, exhibit }
+  // (see checker.js; exhibit the plan of exhibitView), idLines to the ids
+  // the page names on the lines of bytes (checker.js). source: the worker's
+  // script.
   function start(source) {
     const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
     const waiting = new Map();
@@ -98,6 +100,10 @@
         const findings = ns.checker.findingsOf(reply.raw, catalogue);
         return { report, findings, counts: reply.counts, marks: ns.checker.marksOf(findings), failed: reply.failed,
                  checkMs: reply.checkMs, exhibit: reply.exhibit };
+      },
+      async idLines(bytes) {
+        const copy = bytes.slice();
+        return (await call({ op: "ids", bytes: copy }, [copy.buffer])).ids;
       },
     }));
   }

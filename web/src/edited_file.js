@@ -64,16 +64,21 @@
     };
   }
 
-  // Line index of the file as read, as the editor's line.
-  function readLine(file, index) {
+  // The bytes of line index of the file as read, without its ending, and its ending.
+  function bodyOf(file, index) {
     const { bytes, starts } = file;
     const start = starts[index];
     const last = index === file.starts.length - 2;
     let end = last ? bytes.length : starts[index + 1] - 1;
     const hasCr = !last && end > start && bytes[end - 1] === 13;
     if (hasCr) end -= 1;
-    const body = bytes.subarray(start, end);
-    return { text: file.decode(body), bytes: body, ending: last ? NONE : hasCr ? CRLF : LF, read: index };
+    return { body: bytes.subarray(start, end), ending: last ? NONE : hasCr ? CRLF : LF };
+  }
+
+  // Line index of the file as read, as the editor's line.
+  function readLine(file, index) {
+    const { body, ending } = bodyOf(file, index);
+    return { text: file.decode(body), bytes: body, ending, read: index };
   }
 
   // The segment holding line, and the line its first line is; lookups go
@@ -97,6 +102,30 @@
   }
 
   const lineCount = (file) => file.count;
+
+  // Whether line holds no character; a line as read is not decoded for it.
+  function isEmpty(file, line) {
+    const { segment, at } = locate(file, line);
+    const found = file.segments[segment];
+    return found.lines ? found.lines[line - at].text === "" : bodyOf(file, found.first + line - at).body.length === 0;
+  }
+
+  // The first limit characters of line's text, and whether more follow. Of
+  // a line as read only the bytes they take are decoded, so that a line of
+  // many megabytes (a file whose lines end in a carriage return alone) is
+  // shown at the cost of a short one.
+  function textStart(file, line, limit) {
+    const { segment, at } = locate(file, line);
+    const found = file.segments[segment];
+    let text;
+    if (found.lines) {
+      text = found.lines[line - at].text;
+    } else {
+      // A character of the text takes at most three bytes (four bytes two).
+      text = file.decode(bodyOf(file, found.first + line - at).body.subarray(0, 3 * limit + 3));
+    }
+    return { text: text.slice(0, limit), more: text.length > limit };
+  }
 
   // The editor's text of lines [from, to), joined by line feeds.
   function linesText(file, from = 0, to = file.count) {
@@ -286,7 +315,7 @@
       } else {
         for (let i = segment.first; i < segment.first + segment.count; i += 1) {
           if (file.starts[i + 1] - file.starts[i] <= limit) continue;
-          const { length } = readLine(file, i).text;
+          const length = ns.textCodec.lengthOf(bodyOf(file, i).body, file.encoding);
           if (length > limit) return { line: at + i - segment.first + 1, length };
         }
       }
@@ -338,5 +367,6 @@
     return out;
   }
 
-  ns.editedFile = { openFile, lineCount, lineAt, linesText, textOf, replace, undo, redo, firstRefused, longLine, bytesOf };
+  ns.editedFile = { openFile, lineCount, lineAt, isEmpty, textStart, linesText, textOf, replace, undo, redo, firstRefused,
+                    longLine, bytesOf };
 })((globalThis.AnimalCheck ??= {}));

@@ -16,7 +16,7 @@
     return made;
   }
 
-  // A fix's button and what it does to its line, the characters that show
+  // A fix's button and what it does to its lines, the characters that show
   // nothing or reorder text shown as the report shows them (the fix's texts
   // are the editor's, which holds stand-ins for them).
   function fixControl(document, fix, index, fixIndex) {
@@ -24,22 +24,24 @@
     const button = element(document, "button", "button fix-button");
     ns.visibleText.appendVisible(button, ns.textCodec.realText(fix.label));
     button.type = "button";
-    button.dataset.fix = fix.kind;
+    button.dataset.fix = fix.code;
     button.dataset.index = String(index);
     button.dataset.fixIndex = String(fixIndex);
     button.dataset.line = String(fix.line);
     const preview = element(document, "span", "fix-preview");
-    preview.append(`line ${fix.line}: `);
-    const before = element(document, "del");
-    ns.visibleText.appendVisible(before, ns.textCodec.realText(fix.expect));
-    preview.append(before, " \u2192 ");
-    if (fix.remove) {
-      preview.append(element(document, "em", "", "removed"));
-    } else {
-      const after = element(document, "ins");
-      ns.visibleText.appendVisible(after, ns.textCodec.realText(fix.after));
-      preview.append(after);
-    }
+    fix.lines.forEach(({ line, before, after }, i) => {
+      preview.append(`${i > 0 ? "; " : ""}line ${line}: `);
+      const was = element(document, "del");
+      ns.visibleText.appendVisible(was, ns.textCodec.realText(before));
+      preview.append(was, " \u2192 ");
+      if (after === null) {
+        preview.append(element(document, "em", "", "removed"));
+      } else {
+        const becomes = element(document, "ins");
+        ns.visibleText.appendVisible(becomes, ns.textCodec.realText(after));
+        preview.append(becomes);
+      }
+    });
     item.append(button, preview);
     return item;
   }
@@ -113,7 +115,7 @@
     }
     const where = element(document, "p", "explanation-lines");
     if (finding.lines.length > 0) {
-      const link = element(document, "button", "link-button", `Show ${ns.reportView.whereOf(finding.lines)}`);
+      const link = element(document, "button", "link-button", `Show ${ns.reportView.whereOf(finding)}`);
       link.type = "button";
       link.dataset.showLines = String(index);
       where.append(link);

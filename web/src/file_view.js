@@ -120,16 +120,21 @@
     let refuser = null;
 
     const rows = () => model.lineCount(file);
-    const numbered = () => (model.lineAt(file, rows() - 1).text === "" ? rows() - 1 : rows());
+    const numbered = () => (model.isEmpty(file, rows() - 1) ? rows() - 1 : rows());
     const whole = () => rows() <= kWhole;
+
+    // Line (from 0) as the editor shows it: in a file with a line too long
+    // to edit, each such line cut.
+    function shownLine(line) {
+      if (!longLine) return model.lineAt(file, line).text;
+      const { text, more } = model.textStart(file, line, kLongLine);
+      return more ? `${text}\u2026` : text;
+    }
 
     function windowText(first, last) {
       if (!longLine) return model.linesText(file, first, last);
       const texts = [];
-      for (let line = first; line < last; line += 1) {
-        const { text } = model.lineAt(file, line);
-        texts.push(text.length > kLongLine ? `${text.slice(0, kLongLine)}\u2026` : text);
-      }
+      for (let line = first; line < last; line += 1) texts.push(shownLine(line));
       return texts.join("\n");
     }
 
@@ -486,7 +491,7 @@
       if (event.ctrlKey && (event.key === "Home" || event.key === "End")) {
         event.preventDefault();
         const line = event.key === "Home" ? 0 : rows() - 1;
-        const at = { line, column: event.key === "Home" ? 0 : model.lineAt(file, line).text.length };
+        const at = { line, column: event.key === "Home" ? 0 : shownLine(line).length };
         const { anchor } = endsOf(selectionInFile());
         if (event.shiftKey && stopAt(anchor, line) !== line) return;
         windowAround(line, event.shiftKey ? selectionBetween(anchor, at) : { start: at, end: at });
@@ -514,7 +519,7 @@
       const { anchor, focus } = endsOf(selectionInFile());
       let line = Math.max(0, Math.min(rows() - 1, focus.line + direction * screen));
       if (extend) line = stopAt(anchor, line);
-      const target = { line, column: Math.min(focus.column, model.lineAt(file, line).text.length) };
+      const target = { line, column: Math.min(focus.column, shownLine(line).length) };
       const selection = extend ? selectionBetween(anchor, target) : { start: target, end: target };
       if (holds(selection.start) && holds(selection.end)) select(selection);
       else windowAround(line, selection);

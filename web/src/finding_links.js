@@ -38,11 +38,11 @@
     let stepped = { index: -1, at: 0 };
 
     // The checker's result for the file as it is now; file: the edited file
-    // it was made from; decode: its bytes to text; opened: the file is new
-    // here, so an explanation of the one before goes. Returns the lines noted.
+    // it was made from; decode: its bytes to text as the report shows them;
+    // opened: the file is new here, so an explanation of the one before
+    // goes. Returns the lines noted.
     function update(result, file, decode, catalogue, opened) {
       const byCode = new Map(catalogue.map((entry) => [entry.code, entry]));
-      const editorDecode = ns.textCodec.decoder(file.encoding);
       const { findings } = result;
       entries = new Array(findings.length);
       entryOf = (index) => {
@@ -51,11 +51,10 @@
         if (!entries[index]) {
           const message = decode(finding.message);
           const suggestion = decode(finding.suggestion);
-          // The fixes compare and write the editor's text, so they take the
-          // texts as the editor shows them.
-          const fixes = ns.fixes.fixesFor(file, { code: finding.code, lines: finding.lines,
-                                                  message: editorDecode(finding.message),
-                                                  suggestion: editorDecode(finding.suggestion) });
+          // The checker's fixes, placed in the editor's text, which they
+          // compare and write as the editor shows it.
+          const fixes = finding.fixes.map((fix) => ns.fixes.forEditor(fix, file.encoding))
+            .filter((fix) => fix !== null).map((fix) => ({ ...fix, code: finding.code }));
           entries[index] = { index, finding, entry: byCode.get(finding.code), message, suggestion, fixes };
         }
         return entries[index];
@@ -136,8 +135,12 @@
         actions.status(`The file has no line ${number}.`);
         return;
       }
+      // Of a finding about more lines than it holds, the first are stepped through.
+      const total = entry.finding.lineTotal;
+      const counted = total > lines.length
+        ? `first ${lines.length.toLocaleString("en")} of its ${total.toLocaleString("en")}` : `${lines.length}`;
       const of = lines.length > 1
-        ? `: ${stepped.at + 1} of the ${lines.length} lines of this ${severity}; choose it again for the next.` : ".";
+        ? `: ${stepped.at + 1} of the ${counted} lines of this ${severity}; choose it again for the next.` : ".";
       actions.status(`Line ${number} of ${actions.fileName()} is highlighted${of}`);
     }
 

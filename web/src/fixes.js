@@ -1,169 +1,91 @@
-// Mends the page can make in one click: only where the change is
-// mechanical and its result certain, never where it would have to guess a
-// value. Each fix is one change inside one line, or the removal of one
-// line, made through the editor as one edit, so that the browser's undo
-// takes it back; the edited file keeps every other line's bytes.
+// The checker's fixes, made in the editor. The checker gives a fix as edits
+// of the file's bytes: a line, a byte range of the line as the file holds
+// it (its ending included) and the new bytes, with the line's bytes as it
+// checked them. Here a fix becomes one change of the editor's text, made as
+// one edit of the browser's, so that its undo takes it back; the edited
+// file then keeps every other line's bytes.
 //
-// A fix is offered only for a line the checker reads whole and whose text
-// is still the one that drew the finding, checked again when it is applied.
+// The editor's text is the bytes decoded in the file's encoding with a
+// symbol or a stand-in for each character that shows nothing (text_codec.js):
+// so an edit's offsets are found by decoding the line's bytes before them
+// with the editor's own decoder, and an edit that reaches into the line's
+// ending takes the line break that stands for it. A line the editor changes
+// is written again from its text, so a fix is offered only on a line whose
+// text gives back its very bytes (not one of a UTF-8 file that holds a
+// symbol such as ␀ itself, which is written back as the control it
+// stands for), and made only when each line it edits reads as it did in the
+// check.
 (function (ns) {
   "use strict";
 
-  const { splitLine, readWhole, lineOf } = ns.lineTokens;
-  const textAt = (file, number) => lineOf(file, number)?.text;
-
-  // { kind, label, line, expect (the line's text now), start, end,
-  // text (what replaces start..end), remove (the whole line goes), after
-  // (the line's text after it, "" when it goes) }.
-  function change(kind, label, line, expect, start, end, text) {
-    return { kind, label, line, expect, start, end, text, remove: false,
-             after: expect.slice(0, start) + text + expect.slice(end) };
+  // The length of the ending that closes line bytes: CR LF, LF, or none.
+  function endingLength(bytes) {
+    const n = bytes.length;
+    if (n > 0 && bytes[n - 1] === 10) return n > 1 && bytes[n - 2] === 13 ? 2 : 1;
+    return 0;
   }
 
-  function removal(kind, label, line, expect) {
-    return { kind, label, line, expect, start: 0, end: expect.length, text: "", remove: true, after: "" };
-  }
+  const sameBytes = (a, b) => a !== null && a.length === b.length && a.every((byte, i) => byte === b[i]);
 
-  // The lines the checker reads as lines (not skipped), from 1.
-  function splitAt(file, number) {
-    return readWhole(file, number) ? splitLine(textAt(file, number)) : null;
-  }
-
-  // v=5 or v =5: the '=' gets a blank on both sides. With no value right
-  // after the '=' (v =, v=;) it is no mend: the line would then be read as
-  // a pair line with an empty value.
-  function spaceAfterEquals(file, finding) {
-    const number = finding.lines[0];
-    const line = splitAt(file, number);
-    const text = textAt(file, number);
-    if (!line || line.key !== "v" || line.equals < 0 || line.value === "" || line.valueStart !== line.equals + 1) return [];
-    const written = line.keyEnd === line.equals ? " = " : "= ";
-    return [change("space-after-equals", "Put a space after the '='", number, text, line.equals, line.equals + 1, written)];
-  }
-
-  // Whether a [] header on this line can go without moving any line into
-  // another section: nothing but skipped lines follows it before the next
-  // header or the end, or no header comes before it (the lines there are in
-  // no section, as they are after []).
-  function headerCanGo(file, number) {
-    const isHeader = (n) => splitLine(textAt(file, n))?.key.startsWith("[") ?? false;
-    let before = false;
-    for (let n = number - 1; n >= 1 && !before; n -= 1) {
-      if (!readWhole(file, n)) return false;
-      before = isHeader(n);
+  // The editor's decoder and encoder of each encoding, made once.
+  const codecs = new Map();
+  function codecOf(encoding) {
+    if (!codecs.has(encoding)) {
+      codecs.set(encoding, { decode: ns.textCodec.decoder(encoding), encode: ns.textCodec.encoder(encoding) });
     }
-    if (!before) return true;
-    for (let n = number + 1; n <= ns.editedFile.lineCount(file); n += 1) {
-      if (!readWhole(file, n)) return false;
-      if (splitLine(textAt(file, n))) return isHeader(n);
+    return codecs.get(encoding);
+  }
+
+  // One edit in the editor's terms: { line, expect (the line's text as
+  // checked), from, to (its range in that text; to is one past the text
+  // when the edit takes the line break), text, removes (the whole line
+  // goes) }, or null when the editor cannot make it: its range would split
+  // a character or a line ending (no edit of the checker's does), or the
+  // line or the new text would not be written back as the same bytes.
+  function editorEdit(edit, { decode, encode }) {
+    const { line, start, end, lineBytes } = edit;
+    const ending = endingLength(lineBytes);
+    const body = lineBytes.subarray(0, lineBytes.length - ending);
+    const takesBreak = ending > 0 && end === lineBytes.length;
+    if (start > end || start > body.length || (end > body.length && !takesBreak)) return null;
+    const cut = Math.min(end, body.length);
+    const [before, middle, after] = [body.subarray(0, start), body.subarray(start, cut), body.subarray(cut)]
+      .map((bytes) => decode(bytes));
+    const expect = decode(body);
+    const text = decode(edit.text);
+    if (before + middle + after !== expect || !sameBytes(encode(expect), body) || !sameBytes(encode(text), edit.text)) {
+      return null;
     }
-    return true;
+    const to = before.length + middle.length + (takesBreak ? 1 : 0);
+    return { line, expect, from: before.length, to, text, removes: start === 0 && end === lineBytes.length && text === "" };
   }
 
-  function removeEmptyHeader(file, finding) {
-    return finding.lines.filter((number) => splitAt(file, number)?.key === "[]" && headerCanGo(file, number))
-      .map((number) => removal("remove-line", `Remove the [] header on line ${number}`, number, textAt(file, number)));
-  }
-
-  // Of two behaviour lines in a row that are the same line (blanks around
-  // it aside), the later one goes; two that differ are both kept, as the
-  // page cannot tell which one was meant.
-  function removeDuplicateLine(file, finding) {
-    const fixes = [];
-    for (let i = 0; i + 1 < finding.lines.length; i += 1) {
-      const [first, second] = [finding.lines[i], finding.lines[i + 1]];
-      const a = splitAt(file, first);
-      const b = splitAt(file, second);
-      if (!a || !b || a.key === "v" || a.key === "V") continue;
-      if (textAt(file, first).trim() !== textAt(file, second).trim()) continue;
-      let between = true;
-      for (let n = first + 1; n < second; n += 1) between &&= readWhole(file, n) && splitLine(textAt(file, n)) === null;
-      if (!between) continue;
-      fixes.push(removal("remove-line", `Remove line ${second}, a copy of line ${first}`, second, textAt(file, second)));
+  // fix: the checker's { label, choice, edits: [{ line, start, end, text,
+  // lineBytes }] } (see checker.js), its texts bytes; encoding: the file's
+  // ("utf-8" or "windows-1252"). Returns { label,
+  // choice, line (the first it edits), edits (editorEdit's), lines: [{ line,
+  // before, after }] (the texts of each line it edits, after null for a
+  // line that goes) }, or null for a fix the editor cannot make.
+  function forEditor(fix, encoding) {
+    const codec = codecOf(encoding);
+    const edits = fix.edits.map((edit) => editorEdit(edit, codec));
+    if (edits.length === 0 || edits.includes(null)) return null;
+    const byLine = [];
+    for (const edit of edits) {
+      if (byLine.at(-1)?.line !== edit.line) byLine.push({ line: edit.line, before: edit.expect, edits: [] });
+      byLine.at(-1).edits.push(edit);
     }
-    return fixes;
-  }
-
-  // Repeated settings that differ: the user picks the line to keep, and
-  // the other line of the finding goes.
-  const repeatedKeys = { "different-animal-density": "cAnimalDensity", "different-min-animals": "cNumberAnimalsMin" };
-  function keepOne(file, finding) {
-    const key = repeatedKeys[finding.code];
-    if (finding.lines.length !== 2) return [];
-    const [a, b] = finding.lines;
-    if (splitAt(file, a)?.key !== key || splitAt(file, b)?.key !== key) return [];
-    return [[a, b], [b, a]].map(([keep, drop]) => ({
-      ...removal("keep-line", `Keep line ${keep} (${textAt(file, keep).trim()}), remove line ${drop}`, drop,
-                 textAt(file, drop)),
-      keep,
+    // A line's edits made from its last, so that each one's offsets hold.
+    const lines = byLine.map(({ line, before, edits: onLine }) => ({
+      line, before,
+      after: onLine.some((edit) => edit.removes) ? null : onLine.reduceRight((text, edit) =>
+        text.slice(0, edit.from) + edit.text + text.slice(Math.min(edit.to, before.length)), before),
     }));
-  }
-
-  // A note's word replaced by its suggestion: the key or header (a
-  // misspelling, 'V'), or a value by the number the checker reads of it.
-  function renameKey(file, finding, suggestion, kind, label) {
-    const number = finding.lines[0];
-    const line = splitAt(file, number);
-    if (!line || !suggestion) return [];
-    const named = finding.code === "upper-case-v" ? line.key === "V" : finding.message.startsWith(`${line.key} `);
-    if (!named) return [];
-    const text = textAt(file, number);
-    return [change(kind, label(line.key), number, text, line.keyStart, line.keyEnd, suggestion)];
-  }
-
-  // What may follow a number and still be part of a number: more digits
-  // after a decimal, thousands or range mark, an exponent, or after a 0 the
-  // letter of a base (0x1F). Cutting that off would write another number
-  // than the one meant, so only a unit or junk that no number goes on with
-  // (30%, 30abc) is cut off, and the number is kept as written.
-  const continuesNumber = (digits, rest) =>
-    /^([.,:/_'-]?[0-9]|[eE][+-]?[0-9])/.test(rest) || (/^[+-]?0$/.test(digits) && /^[xXbBoO]/.test(rest));
-
-  function dropJunk(file, finding, suggestion) {
-    const number = finding.lines[0];
-    const line = splitAt(file, number);
-    if (!line || line.equals < 0 || !/^[+-]?[0-9]+$/.test(suggestion)) return [];
-    if (!finding.message.startsWith(`The value ${line.value} is read as`)) return [];
-    const digits = /^[+-]?[0-9]+/.exec(line.value)?.[0];
-    if (!digits || Number(digits) !== Number(suggestion)) return [];
-    const rest = line.value.slice(digits.length);
-    if (continuesNumber(digits, rest)) return [];
-    const text = textAt(file, number);
-    const cut = line.valueStart + digits.length;
-    return [change("drop-junk", `Write ${digits} for ${line.value}`, number, text, cut, line.valueEnd, "")];
-  }
-
-  // The mark as the editor holds it: one character read as UTF-8, the
-  // three of its bytes read as Windows-1252.
-  const byteOrderMarks = { "utf-8": "\ufeff", "windows-1252": "\u00ef\u00bb\u00bf" };
-  function dropByteOrderMark(file) {
-    const mark = byteOrderMarks[file.encoding];
-    const text = textAt(file, 1) ?? "";
-    if (!readWhole(file, 1) || !text.startsWith(mark)) return [];
-    return [change("drop-bom", "Remove the byte order mark", 1, text, 0, mark.length, "")];
-  }
-
-  // finding: { code, lines, message (text), suggestion (text) }; file: the
-  // edited file the check was of. Returns the fixes it offers, maybe none.
-  function fixesFor(file, finding) {
-    switch (finding.code) {
-      case "pair-no-space-after-equals": return spaceAfterEquals(file, finding);
-      case "empty-section": return removeEmptyHeader(file, finding);
-      case "duplicate-behavior-lines": return removeDuplicateLine(file, finding);
-      case "different-animal-density":
-      case "different-min-animals": return keepOne(file, finding);
-      case "misspelt-key":
-      case "misspelt-section":
-        return renameKey(file, finding, finding.suggestion, "rename", (key) => `Rename ${key} to ${finding.suggestion}`);
-      case "upper-case-v": return renameKey(file, finding, "v", "lower-case-v", () => "Write v for V");
-      case "junk-after-number": return dropJunk(file, finding, finding.suggestion);
-      case "byte-order-mark": return dropByteOrderMark(file);
-      default: return [];
-    }
+    return { label: codec.decode(fix.label), choice: fix.choice, line: edits[0].line, edits, lines };
   }
 
   // The editor's text offsets of line number (from 1): [start, end) of its
-  // text, and the range to delete when the whole line goes.
+  // text, and whether a line break follows it.
   function lineRange(value, number) {
     let start = 0;
     for (let n = 1; n < number; n += 1) {
@@ -172,32 +94,47 @@
       start = next + 1;
     }
     const newline = value.indexOf("\n", start);
-    const end = newline === -1 ? value.length : newline;
-    // The last line takes the line break before it, so no empty row is left.
-    const whole = newline !== -1 ? [start, newline + 1] : [start > 0 ? start - 1 : 0, end];
-    return { start, end, whole };
+    return { start, end: newline === -1 ? value.length : newline, broken: newline !== -1 };
   }
 
-  // Makes the fix in the editor as one edit of the browser's (one Ctrl+Z
-  // takes it back). False when the line is no longer what the fix is for.
+  // The fix as one change of value, the editor's text: { from, to, text },
+  // value.slice(from, to) replaced by text; null when a line it edits is
+  // no longer as the check read it.
+  function changeIn(value, fix) {
+    let change = null;
+    for (const edit of fix.edits) {
+      const range = lineRange(value, edit.line);
+      if (!range || value.slice(range.start, range.end) !== edit.expect) return null;
+      if (edit.to > edit.expect.length && !range.broken) return null;
+      const [from, to] = [range.start + edit.from, range.start + edit.to];
+      // The edits are in order and apart: the text between two stays as it is.
+      if (change) change = { from: change.from, to, text: change.text + value.slice(change.to, from) + edit.text };
+      else change = { from, to, text: edit.text };
+    }
+    return change;
+  }
+
+  // Makes the fix (forEditor's) in the editor as one edit of the browser's
+  // (one Ctrl+Z takes it back). False when a line it edits is no longer
+  // what the fix is for.
   function applyFix(editor, fix) {
-    const range = lineRange(editor.value, fix.line);
-    if (!range || editor.value.slice(range.start, range.end) !== fix.expect) return false;
-    const [from, to] = fix.remove ? range.whole : [range.start + fix.start, range.start + fix.end];
-    const expected = editor.value.slice(0, from) + fix.text + editor.value.slice(to);
+    const change = changeIn(editor.value, fix);
+    if (!change) return false;
+    const { from, to, text } = change;
+    const expected = editor.value.slice(0, from) + text + editor.value.slice(to);
     editor.focus({ preventScroll: true });
     editor.setSelectionRange(from, to);
     const document = editor.ownerDocument;
-    if (fix.text === "") document.execCommand("delete");
-    else document.execCommand("insertText", false, fix.text);
+    if (text === "") document.execCommand("delete");
+    else document.execCommand("insertText", false, text);
     if (editor.value === expected) return true;
     // A browser whose text area takes no commands: the same edit, though
     // then undo cannot take it back.
     editor.value = expected;
-    editor.setSelectionRange(from + fix.text.length, from + fix.text.length);
+    editor.setSelectionRange(from + text.length, from + text.length);
     editor.dispatchEvent(new InputEvent("input", { inputType: "insertReplacementText", bubbles: true }));
     return true;
   }
 
-  ns.fixes = { fixesFor, applyFix };
+  ns.fixes = { forEditor, changeIn, applyFix };
 })((globalThis.AnimalCheck ??= {}));

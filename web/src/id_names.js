@@ -1,6 +1,7 @@
 // Names beside the ids of the file, from the checker's own catalogue: an
 // object or a habitat in [cSuitableObjects], a terrain in
-// [cCompatibleTerrain], cHabitat and cPrefIconID. They are drawn after each
+// [cCompatibleTerrain], cHabitat and cPrefIconID, on the lines where the
+// checker's module finds them as it reads lines. They are drawn after each
 // line's text, in a layer of their own over the editor that takes no
 // clicks, so the text itself is never changed; only the rows in view (and
 // a margin) are drawn, so a long file costs no more than a short one.
@@ -12,14 +13,9 @@
   const kTabSize = 8;
   const kLiveChars = 1 << 18;  // files up to this size are named again at each key
 
-  // The number atoi reads of the checker's 8-character value token.
-  function atoi(value) {
-    const match = /^[+-]?[0-9]+/.exec(value.slice(0, 8));
-    return match ? Math.trunc(Number(match[0])) | 0 : 0;
-  }
-
   // names: { terrains, objects: [[id, name, category, habitat]] } from the
-  // checker. Returns (kind, value) => { text, title, known } or null.
+  // checker. Returns (kind, id) => { text, title, known } or null, kind
+  // one of checker.idKinds.
   function namer(names) {
     const objects = new Map(names.objects.map(([id, name, category, habitat]) => [id, { name, category, habitat }]));
     const grows = new Map();
@@ -37,27 +33,23 @@
         known: true,
       };
     }
-    function object(value) {
-      const id = atoi(value);
+    function object(id) {
       if (id >= 9400 && id <= 9414) return habitat(id);
       const entry = objects.get(id);
       if (!entry) return { text: "not in the catalogue", title: `The checker's catalogue has no object ${id}`, known: false };
       const of = entry.habitat ? `, of habitat ${entry.habitat}` : "";
       return { text: `${entry.name} (${entry.category})`, title: `${id}: ${entry.name}, ${entry.category}${of}`, known: true };
     }
-    function terrain(value) {
-      const index = atoi(value);
+    function terrain(index) {
       const name = names.terrains[index];
       if (name === undefined) {
         return { text: "unknown terrain id", title: `Terrains are numbered 0 to ${names.terrains.length - 1}`, known: false };
       }
       return { text: name, title: `terrain ${index}: ${name}`, known: true };
     }
-    return (kind, value) => {
-      if (value === "") return null;
-      if (kind === "object") return object(value);
-      if (kind === "terrain") return terrain(value);
-      const id = atoi(value);
+    return (kind, id) => {
+      if (kind === "object") return object(id);
+      if (kind === "terrain") return terrain(id);
       return id >= 9400 && id <= 9414 ? habitat(id) : null;
     };
   }
@@ -69,40 +61,26 @@
     return column;
   }
 
-  // [{ line, column, text, title, known }] for the ids in text, in line
-  // order. The pairs are read as the second reading reads them: a 'v'
-  // line with a blank after its '=' is one line of a pair, the first the id.
-  function namesIn(text, name) {
-    const found = [];
-    let section = "?";
-    let pending = false;
+  // [{ line, column, text, title, known }] for ids, the checker's (line,
+  // kind, id) triples of the file whose editor's text is text, in line
+  // order: each name after its line's text.
+  function namesOf(ids, text, name) {
     const lines = text.split("\n");
-    for (let i = 0; i < lines.length; i += 1) {
-      const line = ns.lineTokens.splitLine(lines[i]);
-      if (!line) continue;
-      let named = null;
-      if (line.key.startsWith("[")) {
-        section = line.key === "[cSuitableObjects]" ? "o" : line.key === "[cCompatibleTerrain]" ? "t" : "?";
-        pending = false;
-      } else if (line.key === "v") {
-        const after = lines[i][line.equals + 1];
-        if (line.equals < 0 || (after !== " " && after !== "\t")) continue;
-        if (!pending && section !== "?") named = name(section === "o" ? "object" : "terrain", line.value);
-        pending = !pending;
-      } else if (line.key === "cPrefIconID") {
-        named = name("object", line.value);
-      } else if (line.key === "cHabitat") {
-        named = name("habitat", line.value);
-      }
-      if (named) found.push({ line: i + 1, column: columns(lines[i]) + 3, ...named });
+    const found = [];
+    for (let i = 0; i < ids.length; i += 3) {
+      const [line, kind, id] = [ids[i], ns.checker.idKinds[ids[i + 1]], ids[i + 2]];
+      const named = line <= lines.length ? name(kind, id) : null;
+      if (named) found.push({ line, column: columns(lines[line - 1]) + 3, ...named });
     }
     return found;
   }
 
-  // container: #file-view; names: the checker's catalogue of names;
-  // holdsWhole(): whether the editor holds the whole file, so that its rows
-  // are the file's lines (a long file's window is not named).
-  function create(container, names, holdsWhole = () => true) {
+  // container: #file-view; names: the checker's catalogue of names; file:
+  // { holdsWhole() (whether the editor holds the whole file, so that its
+  // rows are the file's lines: a long file's window is not named),
+  // bytesNow() (the file's bytes as edited, or null when they cannot be
+  // written), idLines(bytes) (a promise of the checker's id triples) }.
+  function create(container, names, file) {
     const name = namer(names);
     const layer = container.ownerDocument.createElement("div");
     layer.className = "id-names";
@@ -152,9 +130,18 @@
     container.addEventListener("scroll", later, { passive: true });
 
     // The names of the text as the editor holds it now, drawn with the
-    // next frame, once the browser lays the new text out anyway.
-    function update(text) {
-      found = namesIn(text, name);
+    // next frame, once the browser lays the new text out anyway; a promise
+    // kept once they are found. What an earlier call finds after a later
+    // one began is dropped.
+    let asked = 0;
+    async function update() {
+      asked += 1;
+      const mine = asked;
+      const bytes = file.holdsWhole() ? file.bytesNow() : null;
+      const text = editor.value;
+      const ids = bytes ? await file.idLines(bytes) : [];
+      if (mine !== asked) return;
+      found = namesOf(ids, text, name);
       drawn = "";
       later();
     }
@@ -163,12 +150,12 @@
     // the check after the pause, as the report does.
     let typed = 0;
     editor.addEventListener("input", () => {
-      if (editor.value.length > kLiveChars || typed || !holdsWhole()) return;
-      typed = requestAnimationFrame(() => { typed = 0; update(editor.value); });
+      if (editor.value.length > kLiveChars || typed || !file.holdsWhole()) return;
+      typed = requestAnimationFrame(() => { typed = 0; update(); });
     });
 
     return { update };
   }
 
-  ns.idNames = { create, namesIn, namer };
+  ns.idNames = { create, namesOf, namer };
 })((globalThis.AnimalCheck ??= {}));

@@ -140,7 +140,7 @@
   // utf16: the file is UTF-16 text, which the page shows byte by byte.
   function describeFile(animal, linkedLines, notedLines, utf16) {
     const rows = ns.editedFile.lineCount(animal.file);
-    const lines = ns.editedFile.lineAt(animal.file, rows - 1).text === "" ? rows - 1 : rows;
+    const lines = ns.editedFile.isEmpty(animal.file, rows - 1) ? rows - 1 : rows;
     const notEdited = view.notEdited();
     const cut = notEdited ? ` Line ${notEdited.line} is ${notEdited.length} characters long: the page shows the first ` +
       `${notEdited.shown} characters of each such line, and does not edit this file.` : "";
@@ -188,7 +188,7 @@
     $("results").hidden = false;
     // The names beside ids follow the editor's text, which is the file's
     // when the editor holds all of it.
-    state.names.update(view.holdsWhole() ? view.editor.value : "");
+    await state.names.update();
     const withDescription = description ? said` with ${name(description.name)}` : "";
     const ignored = notUsed(unused);
     const counted = `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}` +
@@ -433,7 +433,11 @@
 
   let queue = ns.checkerClient.start($("checker-worker").textContent).then((loaded) => {
     state.checker = loaded;
-    state.names = ns.idNames.create($("file-view"), state.checker.names, view.holdsWhole);
+    state.names = ns.idNames.create($("file-view"), state.checker.names, {
+      holdsWhole: view.holdsWhole,
+      bytesNow: () => (ns.editedFile.firstRefused(state.animal.file) ? null : ns.editedFile.bytesOf(state.animal.file)),
+      idLines: (bytes) => state.checker.idLines(bytes),
+    });
     timings.readyMs = performance.now();
     document.body.dataset.ready = "true";
     setStatus("Ready. Drop an animal file on this page or choose one.");

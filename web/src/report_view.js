@@ -10,11 +10,13 @@
 
   const kShownLines = 4;  // line numbers a link names before "and N more"
 
-  // "line 5", "lines 9, 10", "lines 1, 2, 3, 4 and 6 more".
-  function whereOf(lines) {
-    if (lines.length === 1) return `line ${lines[0]}`;
+  // Where a finding is: "line 5", "lines 9, 10", "lines 1, 2, 3, 4 and 6
+  // more", counting all its lines, of which it holds the first.
+  function whereOf({ lines, lineTotal }) {
+    if (lineTotal === 1) return `line ${lines[0]}`;
     const shown = lines.slice(0, kShownLines).join(", ");
-    return `lines ${shown}${lines.length > kShownLines ? ` and ${lines.length - kShownLines} more` : ""}`;
+    const more = lineTotal - Math.min(kShownLines, lines.length);
+    return `lines ${shown}${more > 0 ? ` and ${more.toLocaleString("en")} more` : ""}`;
   }
 
   // After a finding's text: where it links to, and its explain button.
@@ -29,7 +31,7 @@
       const where = document.createElement("a");
       where.className = "where";
       where.href = href;
-      where.dataset.where = whereOf(finding.lines);
+      where.dataset.where = whereOf(finding);
       where.title = `Show ${where.dataset.where} of the animal file`;
       where.tabIndex = -1;
       where.setAttribute("aria-hidden", "true");
@@ -56,7 +58,7 @@
     const first = atLine ?? finding.lines[0];
     link.href = `#line-${first}`;
     if (atLine !== null) link.dataset.line = String(atLine);
-    link.title = `Show ${whereOf(finding.lines)} of the animal file`;
+    link.title = `Show ${whereOf(finding)} of the animal file`;
     ns.visibleText.appendVisible(link, body);
     line.append(link, findingTools(document, finding, index, link.href));
     return line;

@@ -78,6 +78,19 @@
     return false;
   }
 
+  // The length of the text bytes decode to in encoding, as the editor's
+  // decoder gives it (each symbol and stand-in is one character for one),
+  // a megabyte at a time: a line of 64 MiB is never held as text.
+  function lengthOf(bytes, encoding) {
+    if (encoding !== "utf-8") return bytes.length;
+    const utf8 = new TextDecoder("utf-8", { ignoreBOM: true });
+    let length = 0;
+    for (let at = 0; at < bytes.length; at += 1 << 20) {
+      length += utf8.decode(bytes.subarray(at, at + (1 << 20)), { stream: true }).length;
+    }
+    return length + utf8.decode().length;
+  }
+
   function decoder(encoding) {
     const utf8 = new TextDecoder("utf-8", { ignoreBOM: true });
     const decode = encoding === "utf-8" ? (bytes) => utf8.decode(bytes) : decode1252;
@@ -140,5 +153,5 @@
     return Array.from(text.matchAll(standIns), (match) => ({ column: match.index, character: fromStandIn(match[0]) }));
   }
 
-  ns.textCodec = { high1252, decoder, encoder, refusedIn, holdsPictures, nameOf, toPicture, realText, standInsIn };
+  ns.textCodec = { high1252, decoder, lengthOf, encoder, refusedIn, holdsPictures, nameOf, toPicture, realText, standInsIn };
 })((globalThis.AnimalCheck ??= {}));

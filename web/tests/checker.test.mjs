@@ -1,7 +1,8 @@
 // The checker module under Node: the same bytes as the command line for the
 // golden cases and for generated files full of odd bytes, line marks that
-// keep their promise (whole report lines, in order, real line numbers), and
-// a report of many megabytes read a range of lines at a time.
+// keep their promise (whole report lines, in order, real line numbers), a
+// report of many megabytes read a range of lines at a time, and a finding
+// about every line kept with its first lines and fixes.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, describe, it } from "node:test";
@@ -87,6 +88,29 @@ describe("checker module", () => {
     checker.check(readFileSync(goldenCases()[0].animal), null);
     assert.equal(Buffer.from(report.slice(299000, 299002).bytes).toString("latin1"), expectedLines.slice(299000, 299002).join(""));
     assert.ok(Buffer.from(await report.blob().arrayBuffer()).equals(expected), "its blob is the whole report");
+  });
+
+  it("keeps of a finding about every line its first lines and fixes, counting all its lines", () => {
+    // One finding about each of 300,000 [] headers, each of which but the
+    // last heads nothing; one about each copy of a behaviour line, each
+    // copy removable, whose fixes come before the finding.
+    const cases = [
+      ["empty-section", "[]\n".repeat(300000), (n) => `Remove the [] header on line ${n}`],
+      ["duplicate-behavior-lines", `[B]\n${"a = fPlaySetProbIdle\n".repeat(300000)}`,
+       (n) => `Remove line ${n + 2}, a copy of line ${n + 1}`],
+    ];
+    for (const [code, text, label] of cases) {
+      const finding = checker.check(Buffer.from(text), null).findings.find((f) => f.code === code);
+      assert.equal(finding.lines.length, 1000, code);
+      assert.ok(finding.lineTotal >= 299999, `${code}: ${finding.lineTotal}`);
+      assert.deepEqual(finding.lines.slice(0, 3), code === "empty-section" ? [1, 2, 3] : [2, 3, 4], code);
+      const labels = finding.fixes.map((fix) => Buffer.from(fix.label).toString("latin1"));
+      assert.deepEqual(labels, Array.from({ length: 100 }, (_, i) => label(i + 1)), code);
+    }
+    // A finding of a few lines keeps them all.
+    const few = checker.check(Buffer.from("cAnimalDensity = 20\ncAnimalDensity = 30\n"), null).findings
+      .find((f) => f.code === "different-animal-density");
+    assert.deepEqual([few.lines, few.lineTotal, few.fixes.length], [[1, 2], 2, 2]);
   });
 
   it("marks whole report lines, in order, with lines the file has", () => {

@@ -223,6 +223,31 @@ describe("edited file", () => {
     // A UTF-8 file of stand-ins itself is told of, as one of control symbols is.
     assert.equal(open(utf8("a \ue000 b\n")).holdsPictures, true);
   });
+
+  it("shows the start of a line of megabytes, and tells its length and emptiness, as its whole text would", () => {
+    // One line of 3 MiB and more (its carriage returns no line ends), its
+    // characters of one to four bytes across each megabyte's edge.
+    const long = "\u00e9\u20ac\ud83d\ude00a\r".repeat(300000);
+    const cases = [
+      ["UTF-8", utf8(`${long}\n\nlast`)],
+      ["Windows-1252", latin1(`${"\xe9\x80a\r".repeat(800000)}\r\n\r\nlast`)],
+    ];
+    for (const [name, bytes] of cases) {
+      const file = open(bytes);
+      const { text } = editedFile.lineAt(file, 0);
+      assert.ok(bytes.length > 3 << 20, name);
+      for (const limit of [1, 7, 10000]) {
+        assert.deepEqual(editedFile.textStart(file, 0, limit), { text: text.slice(0, limit), more: true }, `${name}: ${limit}`);
+      }
+      assert.deepEqual(editedFile.textStart(file, 2, 10), { text: "last", more: false }, name);
+      assert.deepEqual(editedFile.longLine(file, 10000), { line: 1, length: text.length }, name);
+      assert.deepEqual([0, 1, 2].map((line) => editedFile.isEmpty(file, line)), [false, true, false], name);
+    }
+    // An edited line is told of by its text.
+    const file = open(utf8("a\nb\n"));
+    editedFile.replace(file, { fromLine: 0, fromColumn: 0, toLine: 0, toColumn: 1, text: "" });
+    assert.deepEqual([0, 1, 2].map((line) => editedFile.isEmpty(file, line)), [true, false, true]);
+  });
 });
 
 describe("text change", () => {

@@ -5,7 +5,9 @@
 // whose every line draws a warning has its first findings listed and all
 // counted, and a report larger than the page copies saved whole. A file
 // over 64 MiB is refused with a word, and one with a line too long to edit
-// is shown, not edited. Times and the tab's memory are printed, not asserted.
+// is shown, not edited, as quickly as one of short lines, even when it is
+// one line of 64 MiB. Times, the main thread's longest task and the tab's
+// memory are printed, not asserted.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
@@ -31,11 +33,24 @@ after(async () => {
 });
 
 const writeScratch = (name, bytes) => scratch.write(name, bytes);
+// size bytes of block (bytes or text) over and over.
+const repeat = (block, size) => Buffer.alloc(size, block);
 
 const press = async (page, ...keys) => {
   for (const key of keys) await page.keyboard.down(key);
   for (const key of keys.reverse()) await page.keyboard.up(key);
 };
+// The browser's long-task timing of the page's main thread from now on,
+// and the longest task since, as printed: it tells of tasks over 50 ms only.
+const watchLongTasks = (page) => page.evaluate(() => {
+  window.longTasks = [];
+  new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
+    .observe({ type: "longtask" });
+});
+async function longestTask(page) {
+  const ms = await page.evaluate(() => Math.max(0, ...window.longTasks));
+  return ms > 0 ? `${ms.toFixed(0)} ms` : "none over 50 ms";
+}
 const editorLines = (page) => page.$eval("#editor", (editor) => editor.value.split("\n").length);
 
 async function expectPageFine(page) {
@@ -317,13 +332,14 @@ describe("large files", () => {
 
   it("shows files of tens of megabytes within seconds and takes a key at their end (measured, not asserted)", async (t) => {
     const example = readFileSync(join(root, "examples/red_panda.uca"));
-    const repeat = (block, size) => Buffer.concat(Array(Math.ceil(size / block.length)).fill(block)).subarray(0, size);
     const files = [
       ["the example over and over, 20 MB", () => repeat(example, 20e6)],
       ["empty lines, 20 MB", () => Buffer.alloc(20e6, 10)],
       ["a million warnings, 2 MB", () => Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat(1e6))],
       ["the example over and over, 64 MiB", () => repeat(example, 64 << 20)],
       ["a warning on every line, 64 MiB", () => Buffer.from("[cCompatibleTerrain]\n" + "v\n".repeat((32 << 20) - 11))],
+      // One warning about each of its 22 million lines, with a fix for each.
+      ["a [] header on every line, 64 MiB", () => repeat("[]\n", 64 << 20)],
       ["empty lines, 64 MiB", () => Buffer.alloc(64 << 20, 10)],
     ];
     for (const [label, make] of files) {
@@ -331,17 +347,20 @@ describe("large files", () => {
       const own = await launchBrowser();
       try {
         const page = await own.open();
+        await watchLongTasks(page);
         const path = writeScratch("large.uca", make());
         const started = Date.now();
         await oneCheck(page, () => choose(page, "input#animal", path));
         const shownMs = Date.now() - started;
         const { checkMs, showMs } = await page.evaluate(() => AnimalCheck.timings);
+        const longest = await longestTask(page);
         await page.focus("#editor");
         await press(page, "Control", "End");
         const typed = Date.now();
         await afterTyping(page, () => page.keyboard.type("x"));
         const text = `${label}: report in sight ${shownMs} ms after the choice (check ${checkMs.toFixed(0)} ms, ` +
-          `showing ${showMs.toFixed(0)} ms); a key at the end checked ${Date.now() - typed - 300} ms later ` +
+          `showing ${showMs.toFixed(0)} ms; the main thread's longest task ${longest}); a key at the end checked ` +
+          `${Date.now() - typed - 300} ms later ` +
           `(a pause of ${await page.evaluate(() => AnimalCheck.timings.pauseMs.toFixed(0))} ms, then the check); ` +
           `the tab's peak ${await own.rendererPeakMb()} MB`;
         measurements.push(text);
@@ -362,12 +381,8 @@ describe("large files", () => {
       await oneCheck(page, () => choose(page, "input#animal", writeScratch("recheck.uca", bytes)));
       await page.focus("#editor");
       await press(page, "Control", "End");
-      // The browser's long-task timing, from here to the end of the re-check.
-      await page.evaluate(() => {
-        window.longTasks = [];
-        new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
-          .observe({ type: "longtask" });
-      });
+      // From here to the end of the re-check.
+      await watchLongTasks(page);
       // The pause a key waits before its check: as long as the last check took, within bounds.
       const pauseMs = await page.evaluate(() => Math.min(2000, Math.max(150, AnimalCheck.timings.checkMs)));
       const checks = await page.$eval("body", (body) => Number(body.dataset.checks));
@@ -378,27 +393,55 @@ describe("large files", () => {
       await page.keyboard.type("y");
       const keyMs = Date.now() - started;
       await page.waitForFunction((n) => Number(document.body.dataset.checks) >= n + 2, {}, checks);
-      const longest = await page.evaluate(() => Math.max(0, ...window.longTasks));
       const { recheckMs, checkMs } = await page.evaluate(() => AnimalCheck.timings);
       const text = `a re-check of a 20 MB file (check ${checkMs.toFixed(0)} ms, all of it ${recheckMs.toFixed(0)} ms): ` +
-        `a key during it taken in ${keyMs} ms; the main thread's longest task ${longest.toFixed(0)} ms`;
+        `a key during it taken in ${keyMs} ms; the main thread's longest task ${await longestTask(page)}`;
       measurements.push(text);
       t.diagnostic(text);
       assert.ok((await savedAnimal(page)).bytes.subarray(-2).equals(Buffer.from("xy")), "both keys at the end");
-      // A file of one line of 1 MiB, its CR line ends no line ends to the
-      // checker, dense with notes: the longest task as it is opened.
-      await page.evaluate(() => { window.longTasks = []; });
-      const crOnly = Buffer.from("cFamly = 5300\r".repeat(Math.ceil((1 << 20) / 14)));
-      await oneCheck(page, () => choose(page, "input#animal", writeScratch("cr-only.uca", crOnly)));
-      const crLongest = await page.evaluate(() => Math.max(0, ...window.longTasks));
-      const crTimes = await page.evaluate(() => AnimalCheck.timings);
-      const crText = `a CR-only file of 1 MiB, one line of notes: check ${crTimes.checkMs.toFixed(0)} ms, showing it ` +
-        `${crTimes.showMs.toFixed(0)} ms; the main thread's longest task ${crLongest.toFixed(0)} ms`;
-      measurements.push(crText);
-      t.diagnostic(crText);
       assert.deepEqual(page.errors, []);
     } finally {
       await own.close();
+    }
+  });
+
+  it("shows a file of one line of many megabytes as quickly as its twin of short lines (measured, printed)", async (t) => {
+    // Line ends of a carriage return alone are no line ends to the checker
+    // nor to the editor: each file is one line, read in pieces, shown cut.
+    const files = [
+      ["a CR-only file of 4 MiB", () => repeat("cFamly = 5300\r", 4 << 20)],
+      ["a CR-only file of 16 MiB", () => repeat("cFamly = 5300\r", 16 << 20)],
+      ["a CR-only file of 64 MiB", () => repeat("cFamly = 5300\r", 64 << 20)],
+      ["a CR-only file of warnings, 64 MiB", () => repeat("[cSuitableObjects]\r" + "v =5\r".repeat(1000), 64 << 20)],
+      ["its twin of short lines, 64 MiB", () => repeat("cFamly = 5300\n", 64 << 20)],
+    ];
+    for (const [label, make] of files) {
+      const own = await launchBrowser();
+      try {
+        const page = await own.open();
+        await watchLongTasks(page);
+        const bytes = make();
+        const path = writeScratch("one-line.uca", bytes);
+        const started = Date.now();
+        await oneCheck(page, () => choose(page, "input#animal", path));
+        const shownMs = Date.now() - started;
+        const { checkMs, showMs } = await page.evaluate(() => AnimalCheck.timings);
+        const text = `${label}: report in sight ${shownMs} ms after the choice (check ${checkMs.toFixed(0)} ms, ` +
+          `showing ${showMs.toFixed(0)} ms); the main thread's longest task ${await longestTask(page)}; ` +
+          `the tab's peak ${await own.rendererPeakMb()} MB`;
+        measurements.push(text);
+        t.diagnostic(text);
+        assert.ok((await savedReport(page)).bytes.equals(nativeReport(path, null)), `${label}: the report`);
+        if (label.startsWith("a CR-only")) {
+          // One line, shown cut and not edited.
+          assert.match(await page.$eval("#file-note", (n) => n.textContent),
+                       new RegExp(`^1 line, .* Line 1 is ${bytes.length} characters long`));
+          assert.equal(await page.$eval("#editor", (e) => [e.readOnly, e.value.length].join()), "true,10001");
+        }
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await own.close();
+      }
     }
   });
 
