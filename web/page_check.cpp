@@ -338,24 +338,23 @@ constexpr std::size_t kWord = 4;
 static_assert(sizeof(void*) == kWord, "the page's module is 32-bit WebAssembly");
 static_assert(sizeof(PageText) == 2 * kWord && offsetof(PageText, size) == 1 * kWord);
 static_assert(sizeof(PageTerrain) == 3 * kWord && offsetof(PageTerrain, name) == 1 * kWord);
-static_assert(offsetof(PageExhibit, summaryPrinted) == 0 * kWord);
-static_assert(offsetof(PageExhibit, animals) == 1 * kWord);
-static_assert(offsetof(PageExhibit, squares) == 2 * kWord);
-static_assert(offsetof(PageExhibit, terrainLiked) == 3 * kWord);
-static_assert(offsetof(PageExhibit, terrainCount) == 4 * kWord);
-static_assert(offsetof(PageExhibit, terrains) == 5 * kWord);
-static_assert(offsetof(PageExhibit, plantForm) == 6 * kWord);
-static_assert(offsetof(PageExhibit, plantCount) == 7 * kWord);
-static_assert(offsetof(PageExhibit, plantName) == 8 * kWord);
-static_assert(offsetof(PageExhibit, rockForm) == 10 * kWord);
-static_assert(offsetof(PageExhibit, rockCount) == 11 * kWord);
-static_assert(offsetof(PageExhibit, rockFootprint) == 12 * kWord);
-static_assert(offsetof(PageExhibit, rockName) == 13 * kWord);
-static_assert(offsetof(PageExhibit, smallRockCount) == 15 * kWord);
-static_assert(offsetof(PageExhibit, smallRockName) == 16 * kWord);
-static_assert(offsetof(PageExhibit, elevationShown) == 18 * kWord);
-static_assert(offsetof(PageExhibit, elevatedSquares) == 19 * kWord);
-static_assert(sizeof(PageExhibit) == 20 * kWord);
+static_assert(offsetof(PageExhibit, animals) == 0 * kWord);
+static_assert(offsetof(PageExhibit, squares) == 1 * kWord);
+static_assert(offsetof(PageExhibit, terrainLiked) == 2 * kWord);
+static_assert(offsetof(PageExhibit, terrainCount) == 3 * kWord);
+static_assert(offsetof(PageExhibit, terrains) == 4 * kWord);
+static_assert(offsetof(PageExhibit, plantForm) == 5 * kWord);
+static_assert(offsetof(PageExhibit, plantCount) == 6 * kWord);
+static_assert(offsetof(PageExhibit, plantName) == 7 * kWord);
+static_assert(offsetof(PageExhibit, rockForm) == 9 * kWord);
+static_assert(offsetof(PageExhibit, rockCount) == 10 * kWord);
+static_assert(offsetof(PageExhibit, rockFootprint) == 11 * kWord);
+static_assert(offsetof(PageExhibit, rockName) == 12 * kWord);
+static_assert(offsetof(PageExhibit, smallRockCount) == 14 * kWord);
+static_assert(offsetof(PageExhibit, smallRockName) == 15 * kWord);
+static_assert(offsetof(PageExhibit, elevationShown) == 17 * kWord);
+static_assert(offsetof(PageExhibit, elevatedSquares) == 18 * kWord);
+static_assert(sizeof(PageExhibit) == 19 * kWord);
 // The forms as the script numbers them.
 static_assert(static_cast<int>(PlantForm::FilledSquares) == 1 && static_cast<int>(PlantForm::Plants) == 2);
 static_assert(static_cast<int>(RockForm::OneKind) == 1 && static_cast<int>(RockForm::LargeAndSmall) == 2);
@@ -373,7 +372,6 @@ extern "C" const PageExhibit* pageExhibit() {
     exhibitTerrains[i] = {plan.terrains[i].squares, pageText(plan.terrains[i].name)};
   }
   exhibit = PageExhibit{
-      .summaryPrinted = 1,
       .animals = plan.animals,
       .squares = plan.squares,
       .terrainLiked = plan.terrainLiked ? 1 : 0,

@@ -63,7 +63,6 @@ struct PageResult {
   std::uint32_t lineCount = 0;
   char* texts = nullptr;  // the findings' messages and suggestions, the fixes' labels and edits
   std::uint32_t textsSize = 0;
-  std::int32_t failed = 0;  // always 0: a check of bytes in memory cannot fail
   // Every finding of the check, listed or not, by severity.
   std::uint32_t errors = 0;
   std::uint32_t warnings = 0;
@@ -75,11 +74,11 @@ struct PageResult {
   PageEdit* edits = nullptr;
   std::uint32_t editCount = 0;
 };
-inline constexpr std::size_t kPageResultWords = 16;
+inline constexpr std::size_t kPageResultWords = 15;
 static_assert(sizeof(PageResult) == kPageResultWords * 4, "the page is 32-bit WebAssembly");
-static_assert(offsetof(PageResult, findingCount) == 3 * 4 && offsetof(PageResult, failed) == 8 * 4 &&
-              offsetof(PageResult, notes) == 11 * 4 && offsetof(PageResult, fixCount) == 13 * 4 &&
-              offsetof(PageResult, editCount) == 15 * 4);
+static_assert(offsetof(PageResult, findingCount) == 3 * 4 && offsetof(PageResult, errors) == 8 * 4 &&
+              offsetof(PageResult, notes) == 10 * 4 && offsetof(PageResult, fixCount) == 12 * 4 &&
+              offsetof(PageResult, editCount) == 14 * 4);
 
 // The findings the page lists, with their lines and explanations; a file
 // with more (one whose every line draws a warning) has the rest counted.
@@ -157,7 +156,6 @@ struct PageTerrain {
 // and named again in src/checker.js. Forms and flags are the plan's enums
 // and bools as numbers. Valid until the next check.
 struct PageExhibit {
-  std::int32_t summaryPrinted = 0;  // 0 when the run stopped before the summary
   std::int32_t animals = 0;
   std::int32_t squares = 0;
   std::int32_t terrainLiked = 0;

@@ -21,9 +21,9 @@
   const ready = ns.checker.loadChecker();
 
   function check(checker, { files }) {
-    const { report, raw, counts, failed, checkMs } = checker.checkRaw(files.animal, files.description);
+    const { report, raw, counts, checkMs } = checker.checkRaw(files.animal, files.description);
     const size = checker.readLines(report.lines, report.lines).start;
-    const reply = { raw, counts, lines: report.lines, encoding: report.encoding, size, failed, checkMs,
+    const reply = { raw, counts, lines: report.lines, encoding: report.encoding, size, checkMs,
                     exhibit: checker.exhibit() };
     return [reply, ns.checker.buffersOf(raw)];
   }

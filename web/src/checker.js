@@ -8,7 +8,7 @@
 
   // PageResult, PageFinding, PageFix, PageEdit, PageSlice and PageIdLines
   // in page_check.h, as 32-bit words.
-  const kResultWords = 16;
+  const kResultWords = 15;
   const kFindingWords = 12;
   const kFixWords = 5;
   const kEditWords = 7;
@@ -84,8 +84,8 @@
       rows: new Uint32Array(heap.buffer, words[2], words[3] * kFindingWords).slice(),
       lines: new Int32Array(heap.buffer, words[4], words[5]).slice(),
       texts: heap.slice(words[6], words[6] + words[7]),
-      fixes: new Uint32Array(heap.buffer, words[12], words[13] * kFixWords).slice(),
-      edits: new Uint32Array(heap.buffer, words[14], words[15] * kEditWords).slice(),
+      fixes: new Uint32Array(heap.buffer, words[11], words[12] * kFixWords).slice(),
+      edits: new Uint32Array(heap.buffer, words[13], words[14] * kEditWords).slice(),
     };
   }
 
@@ -208,9 +208,9 @@
       const heap = module.HEAPU8;
       const words = new Uint32Array(heap.buffer, resultPointer, kResultWords);
       const raw = readRaw(heap, words);
-      const counts = { errors: words[9], warnings: words[10], notes: words[11] };
+      const counts = { errors: words[8], warnings: words[9], notes: words[10] };
       const report = new Report(own, { files: { animal, description }, generation }, words[0], words[1] !== 0);
-      return { report, raw, counts, failed: words[8] !== 0, checkMs };
+      return { report, raw, counts, checkMs };
     }
 
     function check(animal, description) {
@@ -236,17 +236,16 @@
 
   // Word indexes of PageExhibit; a name is two words, its address and size.
   const kExhibit = {
-    summaryPrinted: 0, animals: 1, squares: 2, terrainLiked: 3, terrainCount: 4, terrains: 5,
-    plantForm: 6, plantCount: 7, plantName: 8, rockForm: 10, rockCount: 11, rockFootprint: 12,
-    rockName: 13, smallRockCount: 15, smallRockName: 16, elevationShown: 18, elevatedSquares: 19,
-    words: 20,
+    animals: 0, squares: 1, terrainLiked: 2, terrainCount: 3, terrains: 4,
+    plantForm: 5, plantCount: 6, plantName: 7, rockForm: 9, rockCount: 10, rockFootprint: 11,
+    rockName: 12, smallRockCount: 14, smallRockName: 15, elevationShown: 17, elevatedSquares: 18,
+    words: 19,
   };
   const kTerrainWords = 3;  // PageTerrain: squares, then its name
   const plantForms = ["none", "filled-squares", "plants"];
   const rockForms = ["none", "one-kind", "large-and-small"];
 
-  // The exhibit of the last check, as plain numbers and names: null when
-  // the run stopped before its summary.
+  // The exhibit of the last check, as plain numbers and names.
   function readExhibit(module) {
     const pointer = module._pageExhibit();
     const heap = module.HEAPU8;
@@ -256,7 +255,6 @@
     const decoder = new TextDecoder("windows-1252");
     const text = (address, size) => decoder.decode(heap.subarray(address, address + size));
     const name = (at) => text(words[at], words[at + 1]);
-    if (words[kExhibit.summaryPrinted] === 0) return null;
     const count = words[kExhibit.terrainCount];
     const terrainWords = new Int32Array(heap.buffer, words[kExhibit.terrains], count * kTerrainWords);
     const terrains = [];

@@ -41,7 +41,7 @@
 
   // Resolves, once the worker has the module, to { check(animalBytes,
   // descriptionBytesOrNull), idLines(bytes), catalogue, names }: check
-  // resolves to { report, findings, counts, marks, failed, checkMs, exhibit }
+  // resolves to { report, findings, counts, marks, checkMs, exhibit }
   // (see checker.js; exhibit the plan of exhibitView), idLines to the ids
   // the page names on the lines of bytes (checker.js). source: the worker's
   // script.
@@ -98,7 +98,7 @@
         const reply = await asked;
         Object.assign(report, { lines: reply.lines, encoding: reply.encoding, size: reply.size });
         const findings = ns.checker.findingsOf(reply.raw, catalogue);
-        return { report, findings, counts: reply.counts, marks: ns.checker.marksOf(findings), failed: reply.failed,
+        return { report, findings, counts: reply.counts, marks: ns.checker.marksOf(findings),
                  checkMs: reply.checkMs, exhibit: reply.exhibit };
       },
       async idLines(bytes) {

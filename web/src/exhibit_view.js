@@ -138,7 +138,6 @@
 
   // Why there is nothing to draw, or null when there is an exhibit.
   function whyNone(plan) {
-    if (plan === null) return ["unread", "No exhibit: the file could not be read to its end, so there is no summary."];
     if (!plan.terrainLiked) {
       return ["no-terrain",
               "No exhibit to draw: the file likes no terrain ([cCompatibleTerrain] has no pair above 0)."];

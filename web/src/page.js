@@ -193,9 +193,8 @@
     const ignored = notUsed(unused);
     const counted = `${plural(shown.errors, "error")}, ${plural(shown.warnings, "warning")}` +
       `${shown.notes > 0 ? `, ${plural(shown.notes, "note")}` : ""}`;
-    setStatus(result.failed
-      ? said`${name(animal.name)} could not be read to its end.`
-      : [said`Checked ${name(animal.name)}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: `, `${counted}.`]);
+    setStatus([said`Checked ${name(animal.name)}${isEdited() ? " as edited" : ""}${withDescription}${ignored}: `,
+      `${counted}.`]);
     if (state.appliedFix) {
       // Over the fix's button, so that what the re-check moved there is not clicked next.
       const { fix, box } = state.appliedFix;

@@ -36,7 +36,6 @@ describe("checker module", () => {
     for (const testCase of goldenCases()) {
       const description = testCase.description ? readFileSync(testCase.description) : null;
       const result = checker.check(readFileSync(testCase.animal), description);
-      assert.equal(result.failed, false, testCase.name);
       assert.ok(Buffer.from(result.report.bytes()).equals(testCase.expected), `${testCase.name}: report differs`);
     }
   });
