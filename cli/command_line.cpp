@@ -238,7 +238,7 @@ RunEnd runTypedLine(const TypedLine& line, ReportSink& out, std::FILE* notesTerm
   return checkFile(line.path.c_str(), line.quoted ? line.unquoted.c_str() : nullptr, nullptr, out, notesTerminal);
 }
 
-// Names from the command line, the prompt and TMPDIR may hold control
+// Names from the command line and the prompt may hold control
 // characters; a terminal is shown them rather than driven by them.
 void printName(std::string_view name, std::FILE* err, bool visible) {
   if (visible) {

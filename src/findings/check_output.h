@@ -3,7 +3,7 @@
 // Every step writes through one CheckOutput, which counts the report's
 // bytes (a finding's place in the report is where the count stood) and the
 // findings, and remembers the number of the last finding of each kind, so
-// that a note can add its line to the finding it explains.
+// that a fix found after its finding can be offered for it.
 #pragma once
 
 #include <array>

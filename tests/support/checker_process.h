@@ -1,5 +1,5 @@
 // Running the built checker as a user would: from bash, in a scratch folder
-// of its own, so tests can shape the process's surroundings (TMPDIR, file
+// of its own, so tests can shape the process's surroundings (file
 // size limits, pipes, FIFOs) where the faults lie.
 #pragma once
 
