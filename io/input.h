@@ -40,7 +40,6 @@ class InputBytes {
   std::string_view view() const { return {data_, size_}; }
   // Room for capacity bytes in all; false when the memory cannot be had.
   bool reserve(std::size_t capacity);
-  std::size_t capacity() const { return capacity_; }
   // The room after the bytes, which reads fill; grow says how much they did.
   char* end() { return data_ + size_; }
   std::size_t room() const { return capacity_ - size_; }
